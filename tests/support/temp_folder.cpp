@@ -1,0 +1,18 @@
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace vidovaro::test {
+
+TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "vidovaro-XXXXXX") {
+    if (!mkdtemp(m_path.data())) throw std::runtime_error("cannot create " + m_path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+}  // namespace vidovaro::test
