@@ -1,0 +1,127 @@
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/graphics/renderer.h"
+
+namespace vidovaro::platform {
+namespace {
+
+/// The format that OpenGL takes without a second copy of each texture being kept for conversion.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGBA32;
+
+SDL_BlendMode BlendMode(Blend blend) {
+    if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
+    const SDL_BlendFactor below =
+        blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, below, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+int Pitch(const Bitmap& bitmap) {
+    return bitmap.width * static_cast<int>(sizeof(Rgba));
+}
+
+class WindowRenderer final : public Renderer {
+public:
+    WindowRenderer(std::function<SDL_Window*()> window, VerticalSync sync)
+        : m_window(std::move(window)), m_sync(sync) {}
+
+    TextureId CreateTexture(const Bitmap& pixels) override {
+        SDL_Texture* texture = SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                                 pixels.width, pixels.height);
+        if (!texture) return TextureId::None;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const TextureId id{++m_lastTexture};
+        m_textures.emplace(id, texture);
+        UpdateTexture(id, 0, 0, pixels);
+        return id;
+    }
+
+    void UpdateTexture(TextureId id, int x, int y, const Bitmap& pixels) override {
+        const SDL_Rect area{x, y, pixels.width, pixels.height};
+        if (SDL_Texture* texture = Find(id))
+            SDL_UpdateTexture(texture, &area, pixels.pixels.data(), Pitch(pixels));
+    }
+
+    void DestroyTexture(TextureId id) override {
+        if (SDL_Texture* texture = Find(id)) SDL_DestroyTexture(texture);
+        m_textures.erase(id);
+    }
+
+    void Clear(Rgba color) override {
+        SDL_SetRenderDrawColor(Device(), color.r, color.g, color.b, color.a);
+        SDL_RenderClear(Device());
+    }
+
+    void SetClip(const PixelRect& clip) override {
+        const SDL_Rect area = ToSdl(clip);
+        SDL_RenderSetClipRect(Device(), &area);
+    }
+
+    void DrawTriangles(TextureId id, Blend blend, std::span<const Vertex> vertices) override {
+        if (vertices.empty()) return;
+        SDL_Texture* texture = Find(id);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, BlendMode(blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(Device(), BlendMode(blend));
+        }
+        constexpr int kStride = sizeof(Vertex);
+        const Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(Device(), texture, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              static_cast<int>(vertices.size()), nullptr, 0, 0);
+    }
+
+    Bitmap ReadPixels(const PixelRect& area) override {
+        Bitmap bitmap(area.width, area.height);
+        const SDL_Rect rect = ToSdl(area);
+        if (SDL_RenderReadPixels(Device(), &rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                 Pitch(bitmap)) != 0) {
+            throw std::runtime_error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+        }
+        for (Rgba& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+        return bitmap;
+    }
+
+    void Present() override { SDL_RenderPresent(Device()); }
+
+private:
+    SDL_Renderer* Device() {
+        if (m_device) return m_device.get();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        const Uint32 flags =
+            SDL_RENDERER_ACCELERATED | (m_sync == VerticalSync::On ? SDL_RENDERER_PRESENTVSYNC : 0);
+        if (SDL_Window* window = m_window()) m_device.reset(SDL_CreateRenderer(window, -1, flags));
+        if (!m_device) throw std::runtime_error(std::string("Cannot draw with OpenGL: ") + SDL_GetError());
+        return m_device.get();
+    }
+
+    SDL_Texture* Find(TextureId id) const {
+        const auto found = m_textures.find(id);
+        return found == m_textures.end() ? nullptr : found->second;
+    }
+
+    std::function<SDL_Window*()> m_window;
+    VerticalSync m_sync;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_device{nullptr, SDL_DestroyRenderer};
+    std::unordered_map<TextureId, SDL_Texture*> m_textures;  // freed with the device
+    std::uint32_t m_lastTexture = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> MakeWindowRenderer(std::function<SDL_Window*()> window, VerticalSync sync) {
+    return std::make_unique<WindowRenderer>(std::move(window), sync);
+}
+
+}  // namespace vidovaro::platform
