@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/pages/page_manager.h"
+
+namespace vidovaro {
+
+/// The game's page manager; its direct children are the pages. The first one created lasts across scenes,
+/// and any other destroys itself.
+class TavrosiAllUIHandler : public PageManager {
+public:
+    static inline Handle<TavrosiAllUIHandler> I;
+
+    /// Plays the click sound.
+    static void ButtonClicked();
+
+    /// The page of that class on the menu stack, or null.
+    template <class T>
+    T* GetUIPage() const {
+        return static_cast<T*>(Find(m_menuStack, typeid(T)));
+    }
+
+    using PageManager::CheckNull;
+    using PageManager::GotoMenu;
+    void GotoMenu(TavrosiUIPage& page, bool replaceStack) { Push(page, replaceStack, false); }
+    /// Leaves the pages as they are.
+    void ClearMenuStack() { m_menuStack.clear(); }
+    /// Some enabled page is modal.
+    bool HaveModalNode() const;
+
+    int SortingOrder() const { return m_nSortingOrder; }
+    void SetSortingOrder(int order) { m_nSortingOrder = order; }
+    int NextSortingOrder() override { return ++m_nSortingOrder; }
+
+protected:
+    void OnCreate() override;
+    void Resume(TavrosiUIPage& page) override { OpenAfresh(page); }
+
+private:
+    int m_nSortingOrder = 0;
+};
+
+/// The registered page of exactly that class; null also when there is no manager.
+template <class T>
+T* FindPage() {
+    return TavrosiAllUIHandler::I ? TavrosiAllUIHandler::I->GetMenu<T>() : nullptr;
+}
+
+/// Whether any of these pages is enabled.
+template <class... T>
+bool IsPageEnabled() {
+    return TavrosiAllUIHandler::I && (TavrosiAllUIHandler::I->IsMenuEnabled(typeid(T)) || ...);
+}
+
+/// Enables or disables the page, if there is one.
+template <class T>
+void EnablePage(bool enable = true) {
+    if (T* page = FindPage<T>()) page->Enable(enable);
+}
+
+}  // namespace vidovaro
