@@ -12,6 +12,8 @@ float Delta();
 float UnscaledDelta();
 /// The sum of all deltas since start-up.
 double Elapsed();
+/// Whether Elapsed() has come to `time`, forgiving the rounding of summed deltas.
+bool HasReached(double time);
 /// Real seconds since start-up, also those in which no frame ran.
 double RealElapsed();
 std::int64_t FrameCount();

@@ -62,13 +62,15 @@ private:
     friend class Node;
     friend class SceneTree;
 
+    enum class Phase : std::uint8_t { Built, Creating, Created };
+
     void Create();
     /// Calls OnEnable or OnDisable if the component has started or stopped running.
     void SyncRunning();
 
     Node* m_owner = nullptr;
     bool m_enabled = true;
-    bool m_created = false;
+    Phase m_phase = Phase::Built;
     bool m_started = false;
     bool m_running = false;
 };

@@ -175,7 +175,9 @@ private:
     friend class SceneTree;
 
     void Attach(std::unique_ptr<Component> component);
+    Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
+    void MarkDestroyed();
     void SyncActivity();
     void MarkActivity(bool activeInScene, std::vector<Component*>& parentsFirst,
                       std::vector<Component*>& childrenFirst);

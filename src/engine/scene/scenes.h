@@ -41,7 +41,7 @@ bool IsLoaded(std::string_view name);
 Node& Root();
 /// The parent of the objects that survive scene loads.
 Node& Persistent();
-/// Moves `node` under Persistent().
+/// Moves `node` under Persistent(), unless it is somewhere beneath it already.
 void KeepAcrossLoads(Node& node);
 
 /// Every T on an active node.
