@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlaps in std::string concatenation that do not exist.
-    add_compile_options(-Wno-restrict -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -fpch-preprocess)
 endif()
 
 set(VIDOVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
