@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "game/video/base_game_manager.h"
+
+namespace vidovaro {
+
+class BuildingResourcesManager;
+class UserResourcesManager;
+
+/// This game's manager. It names each video after its placement or reward event, tells the player when
+/// there is none, and has the opponent roster built.
+class TavrosiGameManager : public BaseGameManager {
+public:
+    enum class VideoPlace {
+        GetStars,
+        MoreSpin,
+        ContinuePlay,
+        Restart,
+        Mission,
+        WalletAd,
+        GetMoreChips,
+        ResetDailyQuest
+    };
+
+    static inline Handle<TavrosiGameManager> I;
+
+    Handle<BuildingResourcesManager> m_rsManager;
+    Handle<UserResourcesManager> m_userRSManger;
+
+    bool ShowVideoAds(int p, int extraData, OnRewaredCallBack callBack) override;
+    bool ShowVideoAds(VideoPlace place, OnRewaredCallBack callBack);
+    bool ShowPPVideoAds(const std::string& eventName, OnRewaredCallBack callBack);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace vidovaro
