@@ -1,0 +1,79 @@
+#include "engine/core/settings.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "platform/resources.h"
+
+namespace vidovaro {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Parse(std::string_view text, std::string_view source) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        // The parser's message quotes the text, which may hold a key.
+        throw std::runtime_error(std::string(source) + " is not valid JSON (error " + std::to_string(error.id) + ")");
+    }
+}
+
+std::string RequireAsset(const std::string& path) {
+    auto text = platform::ReadAsset(path);
+    if (!text) throw std::runtime_error("The game cannot run without the asset " + path);
+    return std::move(*text);
+}
+
+}  // namespace
+
+Settings::Settings() : m_members(std::make_unique<Json>(Json::object())) {}
+Settings::Settings(Settings&&) noexcept = default;
+Settings& Settings::operator=(Settings&&) noexcept = default;
+Settings::~Settings() = default;
+
+Settings Settings::Bundled() {
+    const std::string path = "settings.json";
+    Settings settings;
+    settings.Merge(RequireAsset(path), path);
+    return settings;
+}
+
+void Settings::Merge(std::string_view json, std::string_view source) {
+    const Json members = Parse(json, source);
+    if (!members.is_object()) throw std::runtime_error(std::string(source) + " is not a JSON object");
+    m_members->update(members);
+}
+
+void Settings::SetText(const std::string& name, const std::string& value) {
+    (*m_members)[name] = value;
+}
+
+std::string Settings::Text(const std::string& name) const {
+    const Json& member = Member(name);
+    return member.is_string() ? member.get<std::string>() : std::string();
+}
+
+const Json& Settings::Member(const std::string& name) const {
+    static const Json kMissing;
+    const auto found = m_members->find(name);
+    return found == m_members->end() ? kMissing : *found;
+}
+
+std::string Setting(const std::string& name) {
+    return Engine::Current().GetSettings().Text(name);
+}
+
+const Json& Tuning(const std::string& name) {
+    static std::map<std::string, Json> tables;
+    auto found = tables.find(name);
+    if (found == tables.end()) {
+        const std::string path = "tuning/" + name + ".json";
+        found = tables.emplace(name, Parse(RequireAsset(path), path)).first;
+    }
+    return found->second;
+}
+
+}  // namespace vidovaro
