@@ -19,7 +19,8 @@ platform::PointerEvent PointerAt(Phase phase, Vec2 worldPoint) {
 EngineTest::EngineTest(std::string_view settingsJson, int utcOffsetSeconds)
     : m_clock(platform::VirtualClock::kDefaultUtcMillis, utcOffsetSeconds) {
     Settings settings = Settings::Bundled();
-    for (const char* host : {"timeHost", "rewardRulesHost", "logHost"}) settings.SetText(host, "http://localhost");
+    for (const char* host : {"timeHost", "rewardRulesHost", "logHost"})
+        settings.SetText(host, "http://localhost");
     settings.Merge(settingsJson, "the test's settings");
     m_engine.emplace(Platform{m_clock, m_store, m_http, m_device, m_vibrator, m_renderer, m_audio},
                      std::move(settings), kSeed, Screen::kReferenceSize);

@@ -57,7 +57,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     const int hours = twoDigits(11);
     const int minutes = twoDigits(14);
     const int seconds = twoDigits(17);
-    if (!day.ok() || day.year() < chrono::year{1970} || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    if (!day.ok() || day.year() < chrono::year{1970} || hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
     return chrono::sys_days{day} + chrono::seconds{(hours * 60 + minutes) * 60 + seconds};
 }
 
@@ -66,7 +67,8 @@ double TotalSeconds(TimeSpan span) {
 }
 
 TimeSpan FromSeconds(double seconds) {
-    return std::clamp(TimeSpan{Saturate<TimeSpan::rep>(std::round(seconds * 1000))}, -kLongestSpan, kLongestSpan);
+    return std::clamp(TimeSpan{Saturate<TimeSpan::rep>(std::round(seconds * 1000))}, -kLongestSpan,
+                      kLongestSpan);
 }
 
 SpanParts::SpanParts(TimeSpan span) {

@@ -50,7 +50,9 @@ struct EventRouter {
         }
     }
 
-    void operator()(const platform::WheelEvent& event) const { state.events.Wheel(state.input.pointer, event.notches); }
+    void operator()(const platform::WheelEvent& event) const {
+        state.events.Wheel(state.input.pointer, event.notches);
+    }
     void operator()(const platform::TextEvent& event) const { state.events.Type(event.text); }
     void operator()(const platform::PauseEvent& event) const { state.tree.NotifyPause(event.paused); }
     void operator()(const platform::QuitEvent& /*event*/) const {}

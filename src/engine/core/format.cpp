@@ -73,7 +73,7 @@ void AddOne(std::string& digits) {
         }
         *digit = '0';
     }
-    digits.insert(0, "1");
+    digits.insert(digits.begin(), '1');
 }
 
 /// Rounds on the decimal digits, so that 1.005f, which is stored a little lower, still gives 1.01.

@@ -17,7 +17,8 @@ Json Parse(std::string_view text, std::string_view source) {
         return Json::parse(text);
     } catch (const Json::exception& error) {
         // The parser's message quotes the text, which may hold a key.
-        throw std::runtime_error(std::string(source) + " is not valid JSON (error " + std::to_string(error.id) + ")");
+        throw std::runtime_error(std::string(source) + " is not valid JSON (error " +
+                                 std::to_string(error.id) + ")");
     }
 }
 

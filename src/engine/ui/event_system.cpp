@@ -127,7 +127,9 @@ void CanvasRaycaster::Raycast(const PointerEvent& event, std::vector<RaycastResu
     const Canvas* canvas = Owner().Get<Canvas>();
     if (!canvas) return;
     for (const Graphic* graphic : canvas->Graphics()) {
-        if (!graphic->raycastTarget || !graphic->Contains(event.position) || !graphic->Raycast(event.position)) continue;
+        if (!graphic->raycastTarget || !graphic->Contains(event.position) ||
+            !graphic->Raycast(event.position))
+            continue;
         results.push_back({.node = &graphic->Owner(),
                            .raycaster = this,
                            .index = static_cast<int>(results.size()),

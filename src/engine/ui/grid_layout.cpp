@@ -23,7 +23,9 @@ void GridLayout::Arrange() {
         if (!child.IsActive()) continue;
         const int row = cell / columns;
         const Vec2 bottomLeft = topLeft + pitch * Vec2{cell % columns, -row} - Vec2{0, m_cellSize.y};
-        child.SetAnchor({0.5f, 1}).SetSizeDelta(m_cellSize).SetPosition(bottomLeft + m_cellSize * child.Pivot());
+        child.SetAnchor({0.5f, 1})
+            .SetSizeDelta(m_cellSize)
+            .SetPosition(bottomLeft + m_cellSize * child.Pivot());
         ++cell;
     }
 }

@@ -42,7 +42,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    const Vec2 moved = Owner().WorldTransform().Inverse().ApplyToVector(event.delta / Screen::PixelsPerUnit());
+    const Vec2 moved =
+        Owner().WorldTransform().Inverse().ApplyToVector(event.delta / Screen::PixelsPerUnit());
     Place(Offset() + glm::dot(moved, Forward(m_axis)) * (Overshoot() == 0 ? 1 : kEndResistance));
 }
 

@@ -33,7 +33,7 @@ bool TextInput::HasFocus() const {
 void TextInput::OnText(std::string_view utf8) {
     auto length = std::ssize(m_value) - std::ranges::count_if(m_value, IsContinuationByte);
     for (const StyledCharacter& typed : ParsePlainText(utf8)) {
-        if (!IsControl(typed.character) && length++ < m_maxLength) AppendUtf8(m_value, typed.character);
+        if (!IsControl(typed.character) && length++ < m_maxLength) AppendCharacter(m_value, typed.character);
     }
     Refresh();
 }
@@ -62,7 +62,8 @@ void TextInput::Refresh() {
     const bool placeholderShown = m_placeholder && m_value.empty();
     if (m_placeholder) m_placeholder->SetActive(placeholderShown);
     if (!m_label) return;
-    m_label->SetText(placeholderShown ? "" : EscapeMarkup(m_value).append(m_caretShown ? kShownCaret : kHiddenCaret));
+    m_label->SetText(
+        placeholderShown ? "" : EscapeMarkup(m_value).append(m_caretShown ? kShownCaret : kHiddenCaret));
 }
 
 }  // namespace vidovaro
