@@ -1,0 +1,176 @@
+#include "platform/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/overloaded.h"
+#include "platform/owned.h"
+
+namespace vidovaro::platform {
+namespace {
+
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// The content is at fault, not the disk or the permissions.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Store::Value ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+        case SQLITE_NULL: return std::numeric_limits<double>::quiet_NaN();  // How SQLite keeps a NaN.
+        default: return TextAt(row, column);
+    }
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Store::Value& value) {
+    return std::visit(Overloaded{[&](std::int64_t number) { return sqlite3_bind_int64(statement, index, number); },
+                                 [&](double number) { return sqlite3_bind_double(statement, index, number); },
+                                 [&](const std::string& text) {
+                                     return sqlite3_bind_text64(statement, index, text.data(), text.size(),
+                                                                SQLITE_TRANSIENT, SQLITE_UTF8);
+                                 }},
+                      value);
+}
+
+/// Renames the file and its write-ahead log to the first name that is free, which it returns.
+std::string SetAside(const std::string& path) {
+    std::string name;
+    for (int number = 1; name.empty() || FileExists(name); ++number) {
+        name = path + ".damaged-" + std::to_string(number);
+    }
+    if (FileExists(path + "-wal")) std::filesystem::rename(path + "-wal", name + "-wal");
+    std::filesystem::rename(path, name);
+    return name;
+}
+
+}  // namespace
+
+/// An open connection. Every failure throws a `DatabaseError`.
+class SqliteStore::Database {
+public:
+    explicit Database(const std::string& path) {
+        sqlite3* connection = nullptr;
+        const int code = sqlite3_open(path.c_str(), &connection);
+        m_connection.reset(connection);
+        Check(code);
+        // Nothing may write to the file until it has proved sound.
+        SetCheckpointOnClose(false);
+        Run("PRAGMA locking_mode = EXCLUSIVE");
+        CheckIntegrity();
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = FULL");
+        Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    }
+
+    void ReadInto(Store& store) {
+        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        while (Step(rows)) store.Set(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+        SetCheckpointOnClose(true);
+    }
+
+    void Write(const Store& store, const std::set<std::string>& keys) {
+        if (!sqlite3_get_autocommit(m_connection.get())) Run("ROLLBACK");
+        Run("BEGIN");
+        for (const std::string& key : keys) {
+            if (const auto value = store.Get(key)) {
+                Run("REPLACE INTO preferences VALUES (?, ?)", {key, *value});
+            } else {
+                Run("DELETE FROM preferences WHERE key = ?", {key});
+            }
+        }
+        Run("COMMIT");
+    }
+
+private:
+    void Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+        throw DatabaseError(code, sqlite3_errmsg(m_connection.get()));
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    /// True when there is a row to read.
+    bool Step(const Statement& statement) {
+        const int code = sqlite3_step(statement.get());
+        Check(code);
+        return code == SQLITE_ROW;
+    }
+
+    void Run(const char* sql, std::initializer_list<Value> parameters = {}) {
+        const Statement statement = Prepare(sql);
+        int index = 0;
+        for (const Value& parameter : parameters) Check(Bind(statement.get(), ++index, parameter));
+        while (Step(statement)) continue;
+    }
+
+    void CheckIntegrity() {
+        const Statement findings = Prepare("PRAGMA quick_check(1)");
+        if (!Step(findings) || TextAt(findings.get(), 0) != "ok") {
+            throw DatabaseError(SQLITE_CORRUPT, "it fails the integrity check");
+        }
+    }
+
+    void SetCheckpointOnClose(bool enabled) {
+        sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+    }
+
+    Owned<sqlite3, sqlite3_close> m_connection;
+};
+
+SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
+    try {
+        Load();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw std::runtime_error("cannot open " + m_path + ": " + error.what());
+        m_database.reset();
+        for (const std::string& key : Keys()) Erase(key);
+        ReportError("the saved game is damaged (" + std::string(error.what()) + "); it is kept as " +
+                    SetAside(m_path) + " and a new game starts");
+        Load();
+    }
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Load() {
+    m_database = std::make_unique<Database>(m_path);
+    m_database->ReadInto(*this);
+    m_pendingKeys.clear();
+}
+
+bool SqliteStore::Commit() {
+    if (m_pendingKeys.empty()) return true;
+    try {
+        m_database->Write(*this, m_pendingKeys);
+    } catch (const DatabaseError& error) {
+        if (!m_failureReported) ReportError("cannot save to " + m_path + ": " + error.what() + "; will try again");
+        m_failureReported = true;
+        return false;
+    }
+    m_pendingKeys.clear();
+    m_failureReported = false;
+    return true;
+}
+
+}  // namespace vidovaro::platform
