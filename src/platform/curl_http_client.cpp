@@ -108,14 +108,16 @@ public:
     }
 
     void WaitForReplies(double maxSeconds) override {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-        for (const Exchange& exchange : m_inFlight) exchange.reply.wait_until(deadline);
+        for (const Exchange& exchange : m_inFlight) {
+            exchange.reply.wait_until(exchange.sentAt + std::chrono::duration<double>(maxSeconds));
+        }
     }
 
 private:
     struct Exchange {
         std::future<HttpResponse> reply;
         Callback callback;
+        std::chrono::steady_clock::time_point sentAt = std::chrono::steady_clock::now();
 
         bool HasEnded() const { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     };

@@ -45,7 +45,7 @@ public:
     virtual void Send(HttpRequest request, Callback callback) = 0;
     /// Runs the callbacks of the requests that have ended, in the order they were sent.
     virtual void Poll() = 0;
-    /// Blocks until no request is in flight or `maxSeconds` have passed. Runs no callback.
+    /// Blocks until every request has ended or is `maxSeconds` old. Runs no callback.
     virtual void WaitForReplies(double maxSeconds) = 0;
 };
 

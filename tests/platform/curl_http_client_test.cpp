@@ -86,10 +86,8 @@ TEST_F(CurlHttpClientTest, AHangingHostHoldsUpNeitherPollNorShutdown) {
 
     std::optional<HttpResponse> timedOut;
     client->Send({.url = serving.Url("/hang"), .timeoutSeconds = 0.05}, [&](const auto& r) { timedOut = r; });
-    while (!timedOut) {
-        client->WaitForReplies(0.01);
-        client->Poll();
-    }
+    client->WaitForReplies(0.1);
+    while (!timedOut) client->Poll();
     client.reset();
     release.set_value();
 

@@ -1,22 +1,9 @@
 #pragma once
 
-#include <string>
+#include "platform/temp_folder.h"
 
 namespace vidovaro::test {
 
-/// An empty folder that is removed, with all that is in it, when the object goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + '/' + name; }
-
-private:
-    std::string m_path;
-};
+using platform::TempFolder;
 
 }  // namespace vidovaro::test

@@ -1,10 +1,10 @@
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-namespace vidovaro::test {
+namespace vidovaro::platform {
 
 TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "vidovaro-XXXXXX") {
     if (!mkdtemp(m_path.data())) throw std::runtime_error("cannot create " + m_path);
@@ -15,4 +15,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-}  // namespace vidovaro::test
+}  // namespace vidovaro::platform

@@ -1,0 +1,82 @@
+#include "app/application.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "content/scenes.h"
+#include "platform/curl_http_client.h"
+#include "platform/files.h"
+#include "services/local_server.h"
+
+namespace vidovaro::app {
+namespace {
+
+constexpr std::array kHostSettings{"timeHost", "rewardRulesHost", "logHost"};
+
+Settings LoadSettings(const std::optional<std::string>& file) {
+    Settings settings = Settings::Bundled();
+    if (!file) return settings;
+    const auto text = platform::ReadFile(*file);
+    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
+    settings.Merge(*text, *file);
+    return settings;
+}
+
+bool HasLocalHost(const Settings& settings) {
+    return std::ranges::any_of(kHostSettings,
+                               [&](const char* host) { return platform::IsLoopbackUrl(settings.Text(host)); });
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options, const Frontend& frontend)
+    : m_dataFolder(options.dataFolder),
+      m_store(m_dataFolder.Path() + "/save.db"),
+      m_http(platform::MakeCurlHttpClient()) {
+    Settings settings = LoadSettings(options.settingsFile);
+    FillInHosts(settings, frontend.clock);
+    m_device.emplace(m_dataFolder.Path(), HasLocalHost(settings));
+    const Platform machine{frontend.clock,    m_store,           *m_http,       *m_device,
+                           frontend.vibrator, frontend.renderer, frontend.audio};
+    m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);
+    content::Install();
+}
+
+Application::~Application() = default;
+
+/// Leaves every host as "SCHEME://NAME[:PORT]", to which a path can be appended.
+void Application::FillInHosts(Settings& settings, const platform::Clock& clock) {
+    for (const char* name : kHostSettings) {
+        std::string host = settings.Text(name);
+        if (host.empty()) {
+            if (!m_localServer) m_localServer = std::make_unique<services::LocalServer>(clock);
+            host = m_localServer->Url();
+        }
+        if (host.find("://") == std::string::npos) host = "https://" + host;
+        if (host.ends_with('/')) host.pop_back();
+        settings.SetText(name, host);
+    }
+}
+
+void Application::HandleEvent(const platform::InputEvent& event) {
+    if (const auto* pause = std::get_if<platform::PauseEvent>(&event)) return SetPaused(pause->paused);
+    const auto* pointer = std::get_if<platform::PointerEvent>(&event);
+    if (pointer && pointer->phase == platform::PointerEvent::Phase::Down) SetPaused(false);
+    m_engine->HandleEvent(event);
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    m_suspended = false;
+    m_engine->HandleEvent(platform::PauseEvent{paused});
+}
+
+void Application::RunFrame(float seconds) {
+    if (m_suspended) return;
+    m_engine->RunFrame(seconds);
+    m_suspended = m_paused;
+}
+
+}  // namespace vidovaro::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "platform/data_folder.h"
+#include "platform/http.h"
+#include "platform/sqlite_store.h"
+#include "platform/system_device.h"
+
+namespace vidovaro::services {
+class LocalServer;
+}
+
+namespace vidovaro::app {
+
+struct LaunchOptions {
+    std::string dataFolder;
+    /// A JSON file whose members replace those of the bundled settings.
+    std::optional<std::string> settingsFile;
+    std::uint64_t seed = 0;
+    Vec2 windowSize{0};
+};
+
+/// What differs between playing in a window and running headless. It must outlive the application.
+struct Frontend {
+    platform::Clock& clock;
+    platform::Renderer& renderer;
+    platform::AudioOutput& audio;
+    platform::Vibrator& vibrator;
+};
+
+/// The whole game, put together and ready for its first frame: the save, the services, the engine and the
+/// scenes. Destroying it quits cleanly.
+class Application {
+public:
+    /// Throws `std::runtime_error` when the game cannot start.
+    Application(const LaunchOptions& options, const Frontend& frontend);
+    ~Application();
+
+    Engine& GetEngine() { return *m_engine; }
+
+    /// Hands the event to the engine. Pausing or resuming twice counts once, and a press resumes.
+    void HandleEvent(const platform::InputEvent& event);
+    /// While the game is in the background only the frame that tells it so runs.
+    void RunFrame(float seconds);
+    bool IsPaused() const { return m_paused; }
+
+private:
+    void FillInHosts(Settings& settings, const platform::Clock& clock);
+    void SetPaused(bool paused);
+
+    platform::DataFolder m_dataFolder;
+    platform::SqliteStore m_store;
+    std::unique_ptr<services::LocalServer> m_localServer;
+    std::unique_ptr<platform::HttpClient> m_http;
+    std::optional<platform::SystemDevice> m_device;
+    std::optional<Engine> m_engine;
+    bool m_paused = false;
+    bool m_suspended = false;
+};
+
+}  // namespace vidovaro::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "platform/audio/audio_output.h"
+#include "platform/clock.h"
+#include "platform/graphics/renderer.h"
+#include "platform/vibrator.h"
+#include "platform/window.h"
+
+namespace vidovaro::playtest {
+
+/// The real game, with its real content and local services, on a virtual clock and without a display.
+/// The same options and calls give the same game.
+class HeadlessGame {
+public:
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kLargestSide = 2560;
+
+    struct Options {
+        app::LaunchOptions launch;
+        std::int64_t utcMillis = platform::VirtualClock::kDefaultUtcMillis;
+        /// What is drawn into cannot grow, so this limits the window's size.
+        platform::WindowSize surface{kLargestSide, kLargestSide};
+    };
+
+    explicit HeadlessGame(const Options& options);
+
+    const Platform& GetPlatform() { return m_application.GetEngine().GetPlatform(); }
+
+    /// Runs one frame, and then lets the requests in flight finish.
+    void Step();
+    void Wait(double seconds);
+    /// Delivers the event in a frame of its own; before the first frame it is only queued.
+    void Send(const platform::InputEvent& event);
+    /// Presses and releases at a window point.
+    void Tap(Vec2 point);
+
+    /// Time passes without frames, as while the device sleeps. A negative span sets the wall clock back.
+    void Skip(double seconds);
+    void Resize(Vec2 size);
+
+    /// The first call opens the surface, and throws `std::runtime_error` if it cannot.
+    void Paint();
+    platform::Bitmap Screenshot();
+
+private:
+    SDL_Window* Surface();
+
+    platform::WindowSize m_surfaceSize;
+    platform::VirtualClock m_clock;
+    std::optional<platform::Window> m_surface;
+    std::unique_ptr<platform::Renderer> m_renderer;
+    platform::SilentAudioOutput m_audio;
+    platform::NullVibrator m_vibrator;
+    app::Application m_application;
+    bool m_started = false;
+};
+
+}  // namespace vidovaro::playtest

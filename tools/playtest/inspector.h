@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vidovaro {
+class Node;
+class TavrosiUIPage;
+}  // namespace vidovaro
+
+/// What a player would see of the running game. Nothing here changes it.
+namespace vidovaro::playtest {
+
+/// The names from the node's page, or from the top of its scene, down to the node.
+std::string PathOf(const Node& node);
+/// The visible object that the path names (see path.h). Of several, one that a tap would reach goes first.
+Node* FindVisible(std::string_view path);
+/// In window pixels from the top left.
+Vec2 CentreOf(const Node& node);
+/// The object that would get a press at the centre of `node`.
+Node* PressTargetOver(const Node& node);
+
+/// Enabled or not.
+TavrosiUIPage* FindPageNamed(std::string_view className);
+/// Top first.
+std::vector<std::string> EnabledPages();
+std::vector<Node*> ReachableButtons();
+/// Without markup.
+std::vector<std::string> VisibleTexts();
+
+}  // namespace vidovaro::playtest
