@@ -49,6 +49,10 @@ DialogParts Header(Parent page, const Words& title, std::string closeButton = "E
 /// Dims its parent and stops touches: the ground of a dialog within a page.
 Node& Shade(Parent parent, std::string name);
 
+/// Draws a part of a page at a draw order of its own. Its buttons then take touches whatever lies on top
+/// of the page.
+void OwnLayer(Parent part, int sortingOrder);
+
 /// Lays out the panel of a toast beneath the toast's node, hidden.
 void LayOutToast(Toast& toast);
 /// A page's own toast. Add it last.

@@ -55,6 +55,8 @@ protected:
 
     /// Opens the page that PopMenu uncovers.
     virtual void Resume(TavrosiUIPage& page) = 0;
+    /// Keeps this manager across scenes, unless there is a `current` one: then it destroys itself.
+    bool BecomeSoleManager(const PageManager* current);
     /// Numbers the registry, which is first filled from the children if it is empty.
     void RegisterPages();
     void Push(TavrosiUIPage& page, bool replaceStack, bool replaceLast);

@@ -1,0 +1,36 @@
+#include "content/pages.h"
+
+#include "content/dormant/older_rating_pages.h"
+#include "content/kit/style.h"
+#include "content/stock/stock_pages.h"
+#include "framework/feedback/popup_text.h"
+#include "framework/pages/all_ui_handler.h"
+#include "framework/touch/radius_raycast_handler.h"
+
+namespace vidovaro::content {
+namespace {
+
+void AddPages(Node& pages) {
+    AddStockPages(pages);
+}
+
+/// Pages that no game flow opens.
+void AddDormantPages(Node& pages) {
+    AddOlderRatingPages(pages);
+}
+
+}  // namespace
+
+Node& BuildPageManager(Node& parent) {
+    UseInlineSprites();
+    UIPopUp::SetPrefab(BuildPopUpCanvas);
+
+    Node& pages = parent.AddChild("Pages").Stretch();
+    pages.Add<TavrosiRadiusRaycastHandler>();
+    pages.Add<TavrosiAllUIHandler>();
+    AddPages(pages);
+    AddDormantPages(pages);
+    return pages;
+}
+
+}  // namespace vidovaro::content
