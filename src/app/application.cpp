@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
+#include "services/local_review.h"
 #include "services/local_server.h"
 
 namespace vidovaro::app {
@@ -24,8 +25,8 @@ Settings LoadSettings(const std::optional<std::string>& file) {
 }
 
 bool HasLocalHost(const Settings& settings) {
-    return std::ranges::any_of(kHostSettings,
-                               [&](const char* host) { return platform::IsLoopbackUrl(settings.Text(host)); });
+    return std::ranges::any_of(
+        kHostSettings, [&](const char* host) { return platform::IsLoopbackUrl(settings.Text(host)); });
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ Application::Application(const LaunchOptions& options, const Frontend& frontend)
     const Platform machine{frontend.clock,    m_store,           *m_http,       *m_device,
                            frontend.vibrator, frontend.renderer, frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);
+    services::LocalReview::Install();
     content::Install();
 }
 
