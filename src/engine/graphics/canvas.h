@@ -64,6 +64,8 @@ protected:
     void OnLateFrame() override { Apply(); }
 
 private:
+    friend class Canvas;
+
     void Apply();
 
     float m_applied = 1;

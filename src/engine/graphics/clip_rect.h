@@ -13,9 +13,8 @@ public:
     /// Moves each edge inward.
     Margins padding;
 
-    Rect Inset(const Rect& rect) const {
-        return rect.Widened({-padding.left, -padding.bottom, -padding.right, -padding.top});
-    }
+    /// What it lets through, given its node's transform and rectangle.
+    Rect WorldRect(const Affine& localToWorld, const Rect& rect) const;
 
     /// The world rectangle to which `node` is clipped; nothing when it is not.
     static std::optional<Rect> Around(const Node& node);

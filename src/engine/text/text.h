@@ -46,11 +46,12 @@ private:
     struct Cache;
 
     const TextLayout& LayoutIn(Vec2 size) const;
-    std::vector<StyledCharacter> Characters() const;
+    const TextLayout& PreferredLayout(float width) const;
+    Cache& Layouts() const;
 
     std::string m_text;
     mutable std::unique_ptr<Cache> m_cache;
-    float m_lastPixelScale = 0;
+    std::optional<float> m_lastNodeScale;
 };
 
 }  // namespace vidovaro

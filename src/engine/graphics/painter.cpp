@@ -1,0 +1,156 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/sprite_cache.h"
+#include "engine/graphics/texture.h"
+
+namespace vidovaro {
+namespace {
+
+using platform::Blend;
+using platform::Rgba;
+using platform::Vertex;
+
+/// An opaque area of fewer pixels is not worth a batch of its own.
+constexpr float kOpaqueBatchPixels = 160 * 160;
+/// A sprite stretched further than this is a gradient or a plain fill, and gains nothing from more pixels.
+constexpr float kLargestUsefulStretch = 6;
+
+Vertex ToVertex(Vec2 windowPoint, Vec2 uv, Rgba color) {
+    return {windowPoint.x, windowPoint.y, color, Clamp01(uv.x), Clamp01(1 - uv.y)};
+}
+
+/// The part of `rect` that shows `part` of the picture, where the whole of it shows `uv`.
+Rect PartShowing(const Rect& rect, const Rect& uv, const Rect& part) {
+    const auto at = [&](Vec2 point) { return glm::mix(rect.min, rect.max, (point - uv.min) / uv.Size()); };
+    return {at(part.min), at(part.max)};
+}
+
+/// One factor for a stretch on two axes: the larger, unless it is far the larger.
+float EvenScale(Vec2 scale) {
+    return std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y));
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, SpriteCache& sprites, GlyphAtlas& glyphs, const Affine& worldToWindow)
+    : m_list(list), m_sprites(sprites), m_glyphs(glyphs), m_worldToWindow(worldToWindow) {}
+
+void Painter::Begin(const Affine& localToWorld, float alpha, const Rect& clip) {
+    SetLocalToWorld(localToWorld);
+    m_alpha = alpha;
+    m_windowClip = clip.IsEmpty() ? Rect{} : m_worldToWindow.Bounds(clip);
+    m_additive = false;
+    UseRaster({});
+}
+
+void Painter::SetLocalToWorld(const Affine& localToWorld) {
+    m_localToWorld = localToWorld;
+    m_toWindow = m_worldToWindow * localToWorld;
+}
+
+void Painter::UseSprite(const Sprite& sprite, Vec2 size) {
+    if (!sprite) return UseRaster({});
+    m_sprite = sprite;
+    m_spriteSize = glm::abs(size);
+    m_raster.reset();
+}
+
+void Painter::UseRaster(const Raster& raster) {
+    m_raster = raster;
+}
+
+const Raster& Painter::CurrentRaster() {
+    if (!m_raster) {
+        const float stretch = std::min(kLargestUsefulStretch, EvenScale(m_spriteSize / m_sprite.Size()));
+        const Vec2 pixelScale = PixelScale();
+        m_raster = m_sprites.Get(m_sprite, stretch * std::max(pixelScale.x, pixelScale.y), stretch * ScreenScale());
+    }
+    return *m_raster;
+}
+
+void Painter::Quad(const Rect& rect, Color color, const Rect& uv) {
+    const Rgba tint = VertexColor(color);
+    if (tint.a == 0 || rect.IsEmpty() || !Shows(rect)) return;
+    const Rect content = uv.Intersection(CurrentRaster().content);
+    if (content.IsEmpty()) return;
+
+    const Rect shown = PartShowing(rect, uv, content);
+    if (tint.a == 255 && !m_additive && IsUpright()) return SplitQuad(shown, content, tint);
+    AddQuad(m_toWindow, shown, content, tint, false);
+}
+
+/// Draws a large opaque middle without blending, and only the frame around it with.
+void Painter::SplitQuad(const Rect& rect, const Rect& uv, Rgba color) {
+    const Rect middle = uv.Intersection(m_raster->opaque);
+    const Rect covered =
+        middle.IsEmpty() ? Rect{} : m_toWindow.Bounds(PartShowing(rect, uv, middle)).Intersection(m_windowClip);
+    if (covered.IsEmpty() || covered.Width() * covered.Height() < kOpaqueBatchPixels) {
+        return AddQuad(m_toWindow, rect, uv, color, false);
+    }
+    m_list.Cover(covered);
+    const Rect frame[] = {{uv.min, {uv.max.x, middle.min.y}},
+                          {{uv.min.x, middle.min.y}, {middle.min.x, middle.max.y}},
+                          {{middle.max.x, middle.min.y}, {uv.max.x, middle.max.y}},
+                          {{uv.min.x, middle.max.y}, uv.max}};
+    AddQuad(m_toWindow, PartShowing(rect, uv, middle), middle, color, true);
+    for (const Rect& part : frame) {
+        if (!part.IsEmpty()) AddQuad(m_toWindow, PartShowing(rect, uv, part), part, color, false);
+    }
+}
+
+void Painter::RotatedQuad(Vec2 center, Vec2 size, float degrees, Color color) {
+    const Rgba tint = VertexColor(color);
+    const Vec2 reach{glm::length(size) / 2};
+    if (tint.a == 0 || !Shows({center - reach, center + reach})) return;
+    const Rect content = CurrentRaster().content;
+    if (content.IsEmpty()) return;
+
+    const Vec2 right{std::cos(degrees * kDegreesToRadians), std::sin(degrees * kDegreesToRadians)};
+    const Affine placement{right * size.x, Vec2{-right.y, right.x} * size.y, center};
+    AddQuad(m_toWindow * placement, {content.min - 0.5f, content.max - 0.5f}, content, tint, false);
+}
+
+void Painter::Triangle(const std::array<Corner, 3>& corners, Color color) {
+    const Rgba tint = VertexColor(color);
+    const auto& [a, b, c] = corners;
+    const Rect bounds{glm::min(a.position, glm::min(b.position, c.position)),
+                      glm::max(a.position, glm::max(b.position, c.position))};
+    if (tint.a == 0 || !Shows(bounds) || CurrentRaster().content.IsEmpty()) return;
+
+    const auto vertex = [&](const Corner& corner) { return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint); };
+    const Vertex vertices[] = {vertex(a), vertex(b), vertex(c)};
+    m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, m_windowClip, vertices);
+}
+
+void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, Rgba color, bool opaque) {
+    const Vertex a = ToVertex(toWindow.Apply(rect.min), uv.min, color);
+    const Vertex b = ToVertex(toWindow.Apply({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color);
+    const Vertex c = ToVertex(toWindow.Apply(rect.max), uv.max, color);
+    const Vertex d = ToVertex(toWindow.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color);
+    const Vertex vertices[] = {a, b, c, a, c, d};
+    const Blend blend = m_additive ? Blend::Additive : Blend::Normal;
+    m_list.Add(m_raster->texture, opaque ? Blend::Opaque : blend, m_windowClip, vertices);
+}
+
+bool Painter::Shows(const Rect& rect) const {
+    const Rect bounds = m_toWindow.Bounds(rect);
+    return std::isfinite(bounds.Width() + bounds.Height()) && !bounds.Intersection(m_windowClip).IsEmpty();
+}
+
+Vec2 Painter::PixelScale() const {
+    return {glm::length(m_toWindow.xAxis), glm::length(m_toWindow.yAxis)};
+}
+
+Vec2 Painter::SnapToPixel(Vec2 point) const {
+    if (!IsUpright() || !m_toWindow.IsInvertible()) return point;
+    const Vec2 windowPoint = m_toWindow.Apply(point);
+    return point + (glm::round(windowPoint) - windowPoint) / Vec2{m_toWindow.xAxis.x, m_toWindow.yAxis.y};
+}
+
+Rgba Painter::VertexColor(Color color) const {
+    const float alpha = Clamp01(color.a) * m_alpha;
+    return ToColor32({Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha});
+}
+
+}  // namespace vidovaro

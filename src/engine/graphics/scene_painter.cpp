@@ -1,0 +1,118 @@
+#include "engine/graphics/scene_painter.h"
+
+#include <utility>
+
+#include "engine/core/screen.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/scene_walk.h"
+#include "engine/graphics/sprite_cache.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_drawing.h"
+#include "engine/text/text_layout.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr Color kNight = Color::Hex(0x1A0F3A);
+/// Rasterised sprites may take the memory of this many screens, and always at least the minimum.
+constexpr std::size_t kSpriteBudgetScreens = 10;
+constexpr std::size_t kMinimumSpriteBudget = std::size_t{24} << 20;
+
+ScenePainter* currentPainter = nullptr;
+
+Affine ScreenToWorld() {
+    const float scale = 1 / Screen::PixelsPerUnit();
+    return {{scale, 0}, {0, scale}, Screen::ToWorld({0, 0})};
+}
+
+Affine WorldToWindow() {
+    const float scale = Screen::PixelsPerUnit();
+    return {{scale, 0}, {0, -scale}, Screen::ToWindow(Screen::FromWorld({0, 0}))};
+}
+
+Rect WindowViewport() {
+    return {Screen::ToWindow({0, Screen::Height()}), Screen::ToWindow({Screen::Width(), 0})};
+}
+
+std::size_t SpriteBudget() {
+    const std::size_t screenBytes = sizeof(Color32) * Screen::Width() * Screen::Height();
+    return std::max(kMinimumSpriteBudget, kSpriteBudgetScreens * screenBytes);
+}
+
+void DrawOverlayItem(Painter& painter, const Overlay::Item& item) {
+    const Affine toWorld = ScreenToWorld();
+    if (item.clip.IsEmpty()) return;
+    painter.Begin(toWorld, 1, toWorld.Bounds(item.clip));
+    if (item.text.empty()) {
+        painter.UseSprite(item.sprite, item.rect.Size());
+        painter.Quad(item.rect, item.color);
+        return;
+    }
+    const TextFormat format{.font = Font::Plain,
+                            .fontSize = item.fontSize,
+                            .alignment = item.centered ? TextAlign::Center : TextAlign::TopLeft};
+    const TextLayout layout = LayOutText(ParsePlainText(item.text), format, item.rect.Size());
+    DrawText(painter, layout, item.rect.min, {.color = item.color});
+}
+
+}  // namespace
+
+struct ScenePainter::Resources {
+    explicit Resources(platform::Renderer& renderer) : sprites(renderer), glyphs(renderer) {}
+
+    SpriteCache sprites;
+    GlyphAtlas glyphs;
+    DrawList list;
+    std::vector<PlacedGraphic> graphics;
+};
+
+ScenePainter::ScenePainter(platform::Renderer& renderer)
+    : m_renderer(renderer), m_resources(std::make_unique<Resources>(renderer)) {
+    currentPainter = this;
+}
+
+ScenePainter::~ScenePainter() {
+    if (currentPainter == this) currentPainter = nullptr;
+    Overlay::Clear();
+}
+
+ScenePainter* ScenePainter::Current() {
+    return currentPainter;
+}
+
+void ScenePainter::BeginFrame() {
+    Overlay::Clear();
+    m_framesSincePaint = SaturatingAdd(m_framesSincePaint, 1);
+}
+
+void ScenePainter::Paint(Node& root) {
+    auto& [sprites, glyphs, list, graphics] = *m_resources;
+    sprites.BeginPaint(std::exchange(m_framesSincePaint, 0) != 1);
+    glyphs.BeginPaint();
+    list.Begin(WindowViewport());
+
+    Painter painter(list, sprites, glyphs, WorldToWindow());
+    ListGraphics(root, ScreenToWorld().Bounds({{0, 0}, Screen::Size()}), graphics);
+    for (const PlacedGraphic& placed : graphics) {
+        painter.Begin(placed.localToWorld, placed.alpha, placed.clip);
+        placed.graphic->Draw(painter, placed.rect);
+    }
+    for (const Overlay::Item& item : Overlay::Items()) DrawOverlayItem(painter, item);
+
+    m_renderer.Clear(ToColor32(kNight));
+    list.Submit(m_renderer);
+    sprites.EndPaint(SpriteBudget());
+}
+
+Color ScenePainter::ReadPixel(Node& root, Vec2 screenPoint) {
+    Paint(root);
+    const Vec2 pixelCenter = glm::clamp(glm::floor(screenPoint), Vec2{0}, Screen::Size() - 1.0f) + 0.5f;
+    const glm::ivec2 pixel = Screen::ToWindow(pixelCenter);
+    return ToColor(m_renderer.ReadPixels({pixel.x, pixel.y, 1, 1}).At(0, 0));
+}
+
+}  // namespace vidovaro

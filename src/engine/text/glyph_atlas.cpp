@@ -1,0 +1,112 @@
+#include "engine/text/glyph_atlas.h"
+
+#include "platform/graphics/font_face.h"
+
+namespace vidovaro {
+namespace {
+
+using platform::Bitmap;
+
+constexpr int kPageSize = 1024;
+constexpr std::size_t kMostPages = 3;
+constexpr int kShelfStep = 8;
+constexpr float kSpreadStepsPerPixel = 4;
+constexpr float kLargestSpread = 48;
+
+bool IsInterior(const Bitmap& glyph, int x, int y) {
+    return x > 0 && y > 0 && x < glyph.width - 1 && y < glyph.height - 1 && glyph.At(x - 1, y).a == 255 &&
+           glyph.At(x + 1, y).a == 255 && glyph.At(x, y - 1).a == 255 && glyph.At(x, y + 1).a == 255;
+}
+
+/// For each offset up to `reach`, what a pixel that far away adds to the coverage of the pixel at the centre.
+std::vector<int> DiscFalloff(int reach, float radius) {
+    std::vector<int> falloff;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) falloff.push_back(Saturate((radius - glm::length(Vec2{x, y})) * 255));
+    }
+    return falloff;
+}
+
+/// Stamps a disc on every edge pixel. A pixel's coverage tells how far inside it the edge runs, which keeps the
+/// result smooth. The picture is premultiplied white, and larger than `glyph` by `margin` on every side.
+Bitmap Spread(const Bitmap& glyph, float radius, int margin) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    const std::vector<int> falloff = DiscFalloff(reach, radius);
+    Bitmap spread(glyph.width + 2 * margin, glyph.height + 2 * margin);
+    const auto stamp = [&](int centerX, int centerY, int coverage) {
+        auto gain = falloff.begin();
+        for (int y = centerY - reach; y <= centerY + reach; ++y) {
+            for (int x = centerX - reach; x <= centerX + reach; ++x) {
+                std::uint8_t& alpha = spread.At(x, y).a;
+                alpha = static_cast<std::uint8_t>(std::clamp<int>(coverage + *gain++, alpha, 255));
+            }
+        }
+    };
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            if (IsInterior(glyph, x, y)) {
+                spread.At(x + margin, y + margin).a = 255;
+            } else if (const int coverage = glyph.At(x, y).a; coverage > 0) {
+                stamp(x + margin, y + margin, coverage);
+            }
+        }
+    }
+    for (platform::Rgba& pixel : spread.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    return spread;
+}
+
+}  // namespace
+
+void GlyphAtlas::BeginPaint() {
+    if (m_pages.size() > kMostPages) Clear();
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
+    const int steps = Saturate(std::round(std::clamp(spread, 0.0f, kLargestSpread) * kSpreadStepsPerPixel));
+    const auto [entry, isNew] = m_entries.try_emplace({glyph.character, pixelsPerEm, steps, glyph.face});
+    if (isNew) entry->second = Add(glyph, pixelsPerEm, static_cast<float>(steps) / kSpreadStepsPerPixel);
+    return entry->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Glyph& glyph, int pixelsPerEm, float spread) {
+    const platform::GlyphImage image = glyph.face->Render(glyph.character, pixelsPerEm);
+    if (image.bitmap.pixels.empty()) return {};
+    // One clear pixel all round keeps the neighbours out of the filter's reach.
+    const int margin = static_cast<int>(std::ceil(spread)) + 1;
+    const Bitmap bitmap = Spread(image.bitmap, spread, margin);
+    if (std::max(bitmap.width, bitmap.height) > kPageSize) return {};
+
+    auto& [texture, free] = ShelfFor(bitmap.width, bitmap.height);
+    if (texture == platform::TextureId::None) return {};
+    m_renderer.UpdateTexture(texture, free.x, free.y, bitmap);
+    const Vec2 size{bitmap.width, bitmap.height};
+    const Vec2 inPage{free.x, kPageSize - free.y - bitmap.height};
+    const Vec2 fromPen{image.left - margin, image.top + margin - bitmap.height};
+    free.x += bitmap.width;
+    free.width -= bitmap.width;
+    return {texture, {fromPen, fromPen + size}, {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.free.height == shelfHeight && shelf.free.width >= width) return shelf;
+    }
+    if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) {
+        m_pages.push_back(m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)));
+        m_nextShelfTop = 0;
+        m_shelves.clear();
+    }
+    m_shelves.push_back({m_pages.back(), {0, m_nextShelfTop, kPageSize, shelfHeight}});
+    m_nextShelfTop += shelfHeight;
+    return m_shelves.back();
+}
+
+void GlyphAtlas::Clear() {
+    for (const platform::TextureId page : m_pages) m_renderer.DestroyTexture(page);
+    m_pages.clear();
+    m_shelves.clear();
+    m_entries.clear();
+}
+
+}  // namespace vidovaro

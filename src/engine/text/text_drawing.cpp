@@ -1,0 +1,95 @@
+#include "engine/text/text_drawing.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+
+namespace vidovaro {
+namespace {
+
+/// How far an animation may enlarge glyphs before ones of twice the size are used.
+constexpr float kLargestEnlargement = 1.4f;
+
+/// Where a glyph with its accents and outline may reach, in ems from the pen.
+const Rect kGlyphReach{{-1, -1}, {2, 2}};
+
+class TextDrawing {
+public:
+    TextDrawing(Painter& painter, const TextLayout& layout, Vec2 origin, const TextLook& look)
+        : m_painter(painter), m_layout(layout), m_origin(origin), m_look(look) {
+        const Vec2 pixelScale = painter.PixelScale();
+        m_pixelsPerUnit = std::max(pixelScale.x, pixelScale.y);
+        if (!look.steady) {
+            const float atRest = painter.ScreenScale();
+            m_pixelsPerUnit = m_pixelsPerUnit > atRest * kLargestEnlargement ? 2 * atRest : atRest;
+        }
+    }
+
+    /// Draws every glyph, spread and moved; in `color` if one is given, else in its own.
+    void DrawGlyphs(float spread, Vec2 offset, std::optional<Color> color) const {
+        for (const PlacedCharacter& each : m_layout.characters) {
+            if (!each.glyph.face || !m_painter.Shows(InEms(each, kGlyphReach))) continue;
+            const Color own = ColorOf(each);
+            const Color drawn = color ? color->WithAlpha(color->a * own.a) : own;
+            DrawGlyph(each, spread * m_layout.scale, offset * m_layout.scale, drawn);
+        }
+    }
+
+    void DrawSprites() const {
+        for (const PlacedCharacter& each : m_layout.characters) {
+            const int index = each.style.sprite.value_or(-1);
+            if (index < 0 || index >= std::ssize(m_look.sprites) || !m_look.sprites[index]) continue;
+            const Sprite& sprite = m_look.sprites[index];
+            const Rect box = InEms(each, kInlineSpriteBox);
+            const Vec2 size = sprite.Size() * (box.Width() / std::max(sprite.Size().x, sprite.Size().y));
+            m_painter.UseSprite(sprite, size);
+            m_painter.Quad({box.Center() - size / 2.0f, box.Center() + size / 2.0f}, kWhite.WithAlpha(m_look.color.a));
+        }
+    }
+
+private:
+    Rect InEms(const PlacedCharacter& character, const Rect& ems) const {
+        const Vec2 pen = m_origin + character.pen;
+        return {pen + ems.min * character.size, pen + ems.max * character.size};
+    }
+
+    Color ColorOf(const PlacedCharacter& character) const {
+        const auto& tagged = character.style.color;
+        return tagged ? tagged->WithAlpha(tagged->a * m_look.color.a) : m_look.color;
+    }
+
+    void DrawGlyph(const PlacedCharacter& character, float spread, Vec2 offset, Color color) const {
+        const int wanted = Saturate(std::round(character.size * m_pixelsPerUnit));
+        if (wanted < 1) return;
+        const int pixelsPerEm = std::min(wanted, GlyphAtlas::kLargestPixelsPerEm);
+        const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / m_pixelsPerUnit;
+        const float bold = character.style.bold ? kBoldSpread * character.size : 0;
+        const auto& entry = m_painter.Glyphs().Get(character.glyph, pixelsPerEm, (spread + bold) / unitsPerPixel);
+
+        // Only the baseline keeps to the grid: whole-pixel steps across would make the spacing uneven.
+        Vec2 pen = m_origin + character.pen + Vec2{bold, 0};
+        if (m_look.steady) pen.y = m_painter.SnapToPixel(pen).y;
+        pen += offset;
+        m_painter.UseRaster({.texture = entry.texture, .opaque = {}});
+        m_painter.Quad({pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel}, color, entry.uv);
+    }
+
+    Painter& m_painter;
+    const TextLayout& m_layout;
+    Vec2 m_origin;
+    const TextLook& m_look;
+    float m_pixelsPerUnit = 1;
+};
+
+}  // namespace
+
+void DrawText(Painter& painter, const TextLayout& layout, Vec2 origin, const TextLook& look) {
+    const TextDrawing drawing(painter, layout, origin, look);
+    const auto& [outlineWidth, outlineColor, shadowOffset, shadowColor] = look.decoration;
+    if (shadowOffset != Vec2{0}) drawing.DrawGlyphs(outlineWidth, shadowOffset, shadowColor);
+    if (outlineWidth > 0) drawing.DrawGlyphs(outlineWidth, Vec2{0}, outlineColor);
+    drawing.DrawGlyphs(0, Vec2{0}, std::nullopt);
+    drawing.DrawSprites();
+}
+
+}  // namespace vidovaro
