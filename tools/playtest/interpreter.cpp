@@ -106,10 +106,11 @@ Interpreter::Command Interpreter::Find(std::string_view name) {
     return found->second;
 }
 
-void Interpreter::Wait(std::string_view seconds, Json&) {
+void Interpreter::Wait(std::string_view seconds, Json& reply) {
     const double span = ToNumber(seconds);
     if (span < 0) throw CommandError("cannot wait for a negative time", seconds);
     m_game.Wait(span);
+    reply["now"] = m_game.GetPlatform().clock.UtcMillis() / 1000;
 }
 
 void Interpreter::Skip(std::string_view seconds, Json&) {

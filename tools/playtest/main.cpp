@@ -22,7 +22,7 @@ Each line of input is a command, answered by one line of JSON: {"ok":true,...} o
 {"ok":false,"error":"..."}. The end of input quits the game. No frame runs before the
 first wait; from then on each input event takes one frame.
 
-  wait SECONDS         run frames
+  wait SECONDS         run frames; "now" is the clock afterwards
   skip SECONDS         let time pass without frames; negative sets the clock back
   tap PATH             press and release at the centre of a visible object; "hit" is what got it
   down X Y, down PATH, move X Y, up, wheel NOTCHES

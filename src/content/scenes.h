@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vidovaro::content {
+
+/// Registers the game's scenes with the running engine and starts loading the first.
+void Install();
+
+}  // namespace vidovaro::content

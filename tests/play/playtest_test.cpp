@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/graphics/bitmap.h"
+#include "play/player.h"
+#include "playtest/path.h"
+
+namespace vidovaro::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Value = platform::Store::Value;
+
+TEST(Playtest, PathsMayLeaveOutNamesAndNumberSiblings) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Page/Ok", "Page/Panel/Row[2]/Ok", true},   {"Row/Ok", "Page/Panel/Row[2]/Ok", true},
+        {"Row[2]/Ok", "Page/Panel/Row[2]/Ok", true}, {"Row[1]/Ok", "Page/Panel/Row[2]/Ok", false},
+        {"Row[1]/Ok", "Page/Panel/Row/Ok", true},    {"Row[2]/Ok", "Page/Panel/Row/Ok", false},
+        {"Page/Panel", "Page/Panel/Ok", false},      {"Panel/Page/Ok", "Page/Panel/Ok", false},
+        {"Page/Ok", "Page/OkButton", false},         {"", "Page/Ok", false}};
+    for (const auto& [wanted, full, matches] : cases) {
+        EXPECT_EQ(playtest::PathMatches(wanted, full), matches) << wanted << " in " << full;
+    }
+}
+
+TEST(Playtest, RefusesBadCommandsAndCarriesOn) {
+    Player player;
+    for (const char* command : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "skip 1e300", "tap",
+                                "tap Nothing/Here", "down 1", "open NoSuchPage", "get", "set KEY", "set KEY [1]",
+                                "size 0x0", "size 9999x9999", "\xff\xfe"}) {
+        EXPECT_THAT(player.Send(command), testing::StartsWith(R"({"ok":false,"error":")")) << command;
+    }
+    EXPECT_EQ(player.Do("keys"), R"({"ok":true,"keys":[]})") << "no frame has run and nothing was stored";
+}
+
+TEST(Playtest, StoredValuesKeepTheirTypesAcrossAKill) {
+    Player player;
+    const std::map<std::string, Value> values{{"WHOLE", -7}, {"FLOAT", 2.0}, {"TEXT", "two \"words\""}};
+    for (const auto& [key, value] : values) player.Set(key, value);
+    player.Kill();
+    player.Restart();
+
+    for (const auto& [key, value] : values) EXPECT_EQ(player.Get(key), value) << key;
+    EXPECT_EQ(player.Get("ABSENT"), std::nullopt);
+}
+
+TEST(Playtest, ADamagedSaveIsReportedAndTheGameStarts) {
+    Player player;
+    player.Quit();
+    ASSERT_TRUE(platform::WriteFileAtomically(player.DataFolder() + "/save.db", std::string(9000, '?')));
+    player.Restart();
+    player.Wait(5);
+
+    EXPECT_THAT(player.TakeErrors(), ElementsAre(HasSubstr("save.db.damaged-1")));
+    EXPECT_FALSE(player.State().texts.empty());
+}
+
+TEST(Playtest, UnreadableSettingsStopTheLaunchAndAreNamed) {
+    Player player({.settings = "{broken"});
+    EXPECT_THAT([&] { player.Wait(1); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("status 1")));
+    EXPECT_THAT(player.TakeErrors(), ElementsAre(HasSubstr("settings.json")));
+}
+
+TEST(Playtest, AShotHasTheSizeOfTheWindow) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the OpenGL driver leaks";
+#endif
+    const TempFolder folder;
+    Player player({.size = "270x480"});
+    player.Wait(5);
+    player.Do("shot " + folder / "small.png");
+    player.Do("size 600x800");
+    player.Do("shot " + folder / "large.png");
+
+    const auto picture = platform::DecodeImage(platform::ReadFile(folder / "large.png").value()).value();
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(600, 800));
+    EXPECT_NE(picture.At(595, 795), (platform::Rgba{0, 0, 0, 255})) << "the far corner is drawn too";
+}
+
+}  // namespace
+}  // namespace vidovaro::test
