@@ -49,7 +49,7 @@ bool theTavrosiLocalizer::Add(std::string_view resourcePath, bool setAside) {
 }
 
 void theTavrosiLocalizer::AddText(std::string key, std::string text) {
-    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
     m_dTags.insert_or_assign(std::move(key), std::move(text));
 }
 
