@@ -71,12 +71,12 @@ void SceneTree::NotifyPause(bool paused) {
 
 void SceneTree::Clear() {
     m_loads.clear();
-    UnloadScenes();
-    // A hook may create another persistent object on its way out.
-    while (m_persistent->ChildCount() > 0) {
+    // A hook may create another object on its way out.
+    do {
+        UnloadScenes();
         for (Node* node : m_persistent->Children()) node->Destroy();
         FreeDestroyed();
-    }
+    } while (m_persistent->ChildCount() > 0);
     m_scheduler.Clear();
 }
 
