@@ -45,8 +45,10 @@ void WriteVideo(const std::string& path) {
     ASSERT_GE(avformat_write_header(file, nullptr), 0);
     for (frame->pts = 0; frame->pts < 2 * std::int64_t{kFramesPerSecond}; ++frame->pts) {
         av_frame_make_writable(frame);
-        std::fill_n(frame->data[0], frame->linesize[0] * frame->height, frame->pts < kFramesPerSecond ? 16 : 235);
-        for (const int plane : {1, 2}) std::fill_n(frame->data[plane], frame->linesize[plane] * frame->height / 2, 128);
+        std::fill_n(frame->data[0], frame->linesize[0] * frame->height,
+                    frame->pts < kFramesPerSecond ? 16 : 235);
+        for (const int plane : {1, 2})
+            std::fill_n(frame->data[plane], frame->linesize[plane] * frame->height / 2, 128);
         avcodec_send_frame(codec, frame);
         Drain(codec, file);
     }
@@ -66,7 +68,9 @@ protected:
         m_video.m_frameImage = m_video.Owner().Add<Image>();
     }
 
-    bool ShowsWhite() const { return Texture::FromSprite(m_video.m_frameImage->sprite)->GetPixel(49, 0).g > 240; }
+    bool ShowsWhite() const {
+        return Texture::FromSprite(m_video.m_frameImage->sprite)->GetPixel(49, 0).g > 240;
+    }
 
     test::LogCapture m_log;
     std::string m_path = m_device.DataFolder() + "/film.mp4";

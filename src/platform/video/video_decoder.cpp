@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+
 #include "platform/owned.h"
 
 namespace vidovaro::platform {
@@ -35,7 +37,8 @@ struct MemoryFile {
 
     static int Read(void* opaque, std::uint8_t* buffer, int size) {
         auto& file = *static_cast<MemoryFile*>(opaque);
-        const auto count = static_cast<int>(std::min<std::int64_t>(size, std::ssize(file.bytes) - file.position));
+        const auto count =
+            static_cast<int>(std::min<std::int64_t>(size, std::ssize(file.bytes) - file.position));
         if (count <= 0) return AVERROR_EOF;
         std::copy_n(file.bytes.begin() + file.position, count, buffer);
         file.position += count;
@@ -74,7 +77,8 @@ public:
 private:
     bool OpenContainer() {
         auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferBytes));
-        m_reader.reset(avio_alloc_context(buffer, kReadBufferBytes, 0, &m_file, MemoryFile::Read, nullptr, MemoryFile::Seek));
+        m_reader.reset(avio_alloc_context(buffer, kReadBufferBytes, 0, &m_file, MemoryFile::Read, nullptr,
+                                          MemoryFile::Seek));
         AVFormatContext* container = avformat_alloc_context();
         container->pb = m_reader.get();
         // On failure this frees the container.
@@ -98,7 +102,8 @@ private:
     bool FeedPacket() {
         do {
             av_packet_unref(m_packet.get());
-            if (av_read_frame(m_container.get(), m_packet.get()) < 0) return avcodec_send_packet(m_codec.get(), nullptr) >= 0;
+            if (av_read_frame(m_container.get(), m_packet.get()) < 0)
+                return avcodec_send_packet(m_codec.get(), nullptr) >= 0;
         } while (m_packet->stream_index != m_stream->index);
         return avcodec_send_packet(m_codec.get(), m_packet.get()) >= 0;
     }
@@ -106,16 +111,17 @@ private:
     std::optional<VideoFrame> ConvertFrame() {
         const int width = m_frame->width;
         const int height = m_frame->height;
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height, static_cast<AVPixelFormat>(m_frame->format),
-                                            width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height,
+                                            static_cast<AVPixelFormat>(m_frame->format), width, height,
+                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         // The scaler writes past the end of a row, so it gets a padded frame of its own.
         const AvOwned<AVFrame, av_frame_free> rgba(av_frame_alloc());
         if (!m_scaler || sws_scale_frame(m_scaler.get(), rgba.get(), m_frame.get()) < 0) return std::nullopt;
 
         VideoFrame frame{Bitmap(width, height), ToSeconds(m_frame->best_effort_timestamp)};
         const int rowBytes = width * static_cast<int>(sizeof(Rgba));
-        av_image_copy_plane(reinterpret_cast<std::uint8_t*>(frame.picture.pixels.data()), rowBytes, rgba->data[0],
-                            rgba->linesize[0], rowBytes, height);
+        av_image_copy_plane(reinterpret_cast<std::uint8_t*>(frame.picture.pixels.data()), rowBytes,
+                            rgba->data[0], rgba->linesize[0], rowBytes, height);
         return frame;
     }
 

@@ -72,7 +72,8 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
 }
 
 TEST_F(LifecycleTest, ANodeThatHidesItselfWhenCreatedStillHasItsPartsCreated) {
-    Node& node = BuildPair([](Probe& probe) { probe.actions["create"] = [&] { probe.Owner().SetActive(false); }; });
+    Node& node =
+        BuildPair([](Probe& probe) { probe.actions["create"] = [&] { probe.Owner().SetActive(false); }; });
     RunFrames();
     EXPECT_THAT(Take(), ElementsAre("a create", "b create"));
     node.SetActive(true);
@@ -81,7 +82,8 @@ TEST_F(LifecycleTest, ANodeThatHidesItselfWhenCreatedStillHasItsPartsCreated) {
 
 TEST_F(LifecycleTest, ANodeDestroyedFromAnyOfItsHooksIsDestroyedOnce) {
     for (const char* hook : {"create", "enable", "start", "frame", "late"}) {
-        const Handle<Node> node = BuildPair([&](Probe& probe) { probe.actions[hook] = [&] { probe.Owner().Destroy(); }; });
+        const Handle<Node> node =
+            BuildPair([&](Probe& probe) { probe.actions[hook] = [&] { probe.Owner().Destroy(); }; });
         RunFrames(2);
         const Journal journal = Take();
         EXPECT_FALSE(node) << hook;
@@ -107,8 +109,9 @@ TEST_F(LifecycleTest, AHeldLoadReplacesTheScenesOnlyWhenReleased) {
     Take();
     load->allowActivation = true;
     RunFrames();
-    EXPECT_THAT(Take(), ElementsAre("first disable", "second disable", "first destroy", "second destroy",
-                                    "third create", "third enable", "third start", "third frame", "third late"));
+    EXPECT_THAT(Take(),
+                ElementsAre("first disable", "second disable", "first destroy", "second destroy",
+                            "third create", "third enable", "third start", "third frame", "third late"));
     EXPECT_TRUE(load->IsDone() && kept);
     EXPECT_THROW(Scenes::Load("unknown"), std::invalid_argument);
 }

@@ -15,7 +15,8 @@ protected:
 
 Routine NoteFrames(std::vector<std::int64_t>& frames, const bool& flag) {
     const auto isSet = [&flag] { return flag; };
-    for (const Wait& wait : std::array{NextFrame(), EndOfFrame(), EndOfFrame(), Seconds(0.5f), Until(isSet), Until(isSet)}) {
+    for (const Wait& wait :
+         std::array{NextFrame(), EndOfFrame(), EndOfFrame(), Seconds(0.5f), Until(isSet), Until(isSet)}) {
         co_await wait;
         frames.push_back(Time::FrameCount());
     }

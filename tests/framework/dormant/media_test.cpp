@@ -15,13 +15,14 @@ namespace {
 class DownloaderTest : public test::EngineTest {
 protected:
     DownloaderTest() {
-        m_engine.emplace(Platform{m_clock, m_store, *m_client, m_device, m_vibrator, m_renderer, m_audio}, Settings(), 1,
-                         Vec2{540, 960});
+        m_engine.emplace(Platform{m_clock, m_store, *m_client, m_device, m_vibrator, m_renderer, m_audio},
+                         Settings(), 1, Vec2{540, 960});
         const test::TempFolder folder;
         EXPECT_TRUE(platform::SavePng({3, 2, {255, 0, 0, 255}}, folder / "a.png"));
         m_body = platform::ReadFile(folder / "a.png").value_or("");
         m_server.Get("/file", [this](const auto&) {
-            return services::LocalServer::Reply{.status = ++m_requests > m_failures ? 200 : 503, .body = m_body};
+            return services::LocalServer::Reply{.status = ++m_requests > m_failures ? 200 : 503,
+                                                .body = m_body};
         });
     }
     ~DownloaderTest() override { m_engine.reset(); }
@@ -83,8 +84,8 @@ protected:
     };
 
     SplashTest() {
-        m_engine.emplace(Platform{m_clock, m_store, m_http, m_device, m_vibrator, m_screen, m_audio}, Settings(), 1,
-                         Vec2{540, 960});
+        m_engine.emplace(Platform{m_clock, m_store, m_http, m_device, m_vibrator, m_screen, m_audio},
+                         Settings(), 1, Vec2{540, 960});
     }
     ~SplashTest() override { m_engine.reset(); }
 

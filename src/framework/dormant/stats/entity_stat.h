@@ -28,7 +28,8 @@ struct EntityStat {
     float RandomValue() const { return Rng().Float(m_fMinValue, m_fMaxValue); }
 
     EntityStat operator+(const EntityStat& other) const {
-        return {m_fMinValue + other.m_fMinValue, m_fMaxValue + other.m_fMaxValue, m_fCurrValue + other.m_fCurrValue};
+        return {m_fMinValue + other.m_fMinValue, m_fMaxValue + other.m_fMaxValue,
+                m_fCurrValue + other.m_fCurrValue};
     }
 };
 

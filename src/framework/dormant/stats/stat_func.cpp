@@ -34,14 +34,17 @@ float StatChooser::CurrentWeight(const StatWeight& weight, const Age& age) const
 
     const auto tenths = static_cast<float>(TotalSeconds(DeviceNow() - age.since) * 10);
     if ((m_nType == STAT_TYPE::STAT_TIME || m_nType == STAT_TYPE::STAT_COMBO) && tenths >= 0) {
-        current = Recovered(weight, m_nTimeInterpolation, tenths, weight.m_fMinTime, weight.m_fMaxTime).value_or(current);
+        current = Recovered(weight, m_nTimeInterpolation, tenths, weight.m_fMinTime, weight.m_fMaxTime)
+                      .value_or(current);
     }
     if (m_nType == STAT_TYPE::STAT_TEST || m_nType == STAT_TYPE::STAT_COMBO) {
-        const float byDraws = Recovered(weight, m_nStepsInterpolation, static_cast<float>(age.draws),
-                                        static_cast<float>(weight.m_nMinTest), static_cast<float>(weight.m_nMaxTest))
-                                  .value_or(current);
+        const float byDraws =
+            Recovered(weight, m_nStepsInterpolation, static_cast<float>(age.draws),
+                      static_cast<float>(weight.m_nMinTest), static_cast<float>(weight.m_nMaxTest))
+                .value_or(current);
         // Whichever of the two has come further counts.
-        current = weight.m_fWeightEnd > weight.m_fWeight ? std::max(current, byDraws) : std::min(current, byDraws);
+        current =
+            weight.m_fWeightEnd > weight.m_fWeight ? std::max(current, byDraws) : std::min(current, byDraws);
     }
     return current;
 }

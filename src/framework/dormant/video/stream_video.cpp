@@ -88,7 +88,8 @@ Routine ZupStreamVideo::ShowFrames(platform::VideoDecoder& decoder) {
     do {
         std::optional<platform::VideoFrame> due;
         while (next && next->seconds <= position) due = std::exchange(next, decoder.NextFrame());
-        if (due && m_frameImage) m_frameImage->sprite = Sprite::FromTexture(std::make_shared<Texture>(due->picture));
+        if (due && m_frameImage)
+            m_frameImage->sprite = Sprite::FromTexture(std::make_shared<Texture>(due->picture));
         co_await NextFrame();
         if (!m_isPaused) position += Time::Delta();
     } while (next || position < decoder.Duration());
