@@ -27,7 +27,12 @@ struct Vibration {
 /// Best effort: on a device that cannot vibrate nothing happens.
 class Vibrator {
 public:
+    static constexpr int kFirstLevelWithAmplitudes = 26;
+
     virtual ~Vibrator() = default;
+
+    /// The Android API level whose vibrator this one matches. Older ones are only on or off.
+    virtual int ApiLevel() const { return kFirstLevelWithAmplitudes; }
 
     /// Replaces whatever is playing.
     virtual void Play(const Vibration& vibration) = 0;

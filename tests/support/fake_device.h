@@ -28,9 +28,11 @@ class FakeVibrator final : public platform::Vibrator {
 public:
     void Play(const platform::Vibration& vibration) override { played.push_back(vibration); }
     void Cancel() override { ++cancellations; }
+    int ApiLevel() const override { return apiLevel; }
 
     std::vector<platform::Vibration> played;
     int cancellations = 0;
+    int apiLevel = kFirstLevelWithAmplitudes;
 };
 
 }  // namespace vidovaro::test

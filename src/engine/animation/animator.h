@@ -45,6 +45,7 @@ private:
 
     std::optional<std::size_t> Find(std::string_view name) const;
     void Start(std::size_t clip, float fadeSeconds);
+    void BindNewClips();
     void PassClipEnds();
     void Pose();
 

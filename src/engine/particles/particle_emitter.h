@@ -47,7 +47,7 @@ public:
 private:
     bool IsEmitting() const { return m_playing && m_time < m_settings.duration; }
     void MoveParticles(float seconds);
-    void EmitOver(float seconds);
+    void EmitUntil(float end);
     void Emit(int count);
 
     ParticleSettings m_settings;

@@ -1,0 +1,82 @@
+#include "engine/particles/particle_emitter.h"
+
+#include "engine/core/random.h"
+
+namespace vidovaro {
+namespace {
+
+float Draw(FloatRange range) {
+    return CosmeticRng().Float(range.min, range.max);
+}
+
+float DrawAround(float centre, float reach) {
+    return Draw({centre - reach, centre + reach});
+}
+
+Particle NewParticle(const ParticleSettings& settings) {
+    const float heading = DrawAround(settings.direction, settings.cone / 2) * kDegreesToRadians;
+    return {.position = {DrawAround(0, settings.area.x), DrawAround(0, settings.area.y)},
+            .velocity = Vec2{std::cos(heading), std::sin(heading)} * Draw(settings.speed),
+            .lifetime = Draw(settings.lifetime),
+            .size = Draw(settings.size),
+            .rotation = Draw(settings.rotation),
+            .spin = Draw(settings.spin),
+            .tumble = Draw(settings.tumble),
+            .color = settings.colors.empty() ? kWhite : CosmeticRng().Pick(settings.colors),
+            .sprite = CosmeticRng().Int(0, static_cast<int>(settings.sprites.size()))};
+}
+
+}  // namespace
+
+void ParticleEmitter::Play() {
+    if (m_playing) return;
+    m_playing = true;
+    m_time = 0;
+    m_birthsDue = 0;
+}
+
+void ParticleEmitter::Stop() {
+    m_playing = false;
+}
+
+void ParticleEmitter::Advance(float seconds) {
+    MoveParticles(seconds);
+    while (IsEmitting() && seconds > 0) {
+        const float untilEnd = m_settings.duration - m_time;
+        const float end = seconds < untilEnd ? m_time + seconds : m_settings.duration;
+        EmitUntil(end);
+        if (m_settings.loop && end >= m_settings.duration) m_time = 0;
+        seconds -= untilEnd;
+    }
+    if (!IsEmitting() && m_particles.empty()) m_playing = false;
+}
+
+void ParticleEmitter::MoveParticles(float seconds) {
+    const float slowing = std::exp(-m_settings.drag * seconds);
+    for (Particle& particle : m_particles) {
+        particle.age += seconds;
+        particle.velocity = particle.velocity * slowing - Vec2{0, m_settings.gravity * seconds};
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleEmitter::EmitUntil(float end) {
+    for (const ParticleBurst& burst : m_settings.bursts) {
+        if (burst.time >= m_time && burst.time < end) Emit(burst.count);
+    }
+    m_birthsDue += m_settings.rate * (end - m_time);
+    const float births = std::floor(m_birthsDue);
+    m_birthsDue -= births;
+    Emit(Saturate(births));
+    m_time = end;
+}
+
+void ParticleEmitter::Emit(int count) {
+    for (; count > 0 && std::ssize(m_particles) < m_settings.maxParticles; --count) {
+        m_particles.push_back(NewParticle(m_settings));
+    }
+}
+
+}  // namespace vidovaro

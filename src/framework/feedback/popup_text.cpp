@@ -1,0 +1,73 @@
+#include "framework/feedback/popup_text.h"
+
+#include <stdexcept>
+
+#include "engine/graphics/canvas_group.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "framework/animation/mov_on_enable.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr float kStaySeconds = 2;
+
+Prefab& PopUpCanvas() {
+    static Prefab prefab;
+    return prefab;
+}
+
+}  // namespace
+
+void Toast::Show(const std::string& text, float delayTimer) {
+    Owner().SetActive(true);
+    m_movHelper->SetIn();
+    m_text->SetText(text);
+    m_canvasGroup->alpha = m_movHelper->GetFactor();
+    m_timer = -delayTimer;
+    m_speedFactor = 1;
+}
+
+bool Toast::IsShowing() const {
+    return m_movHelper->Owner().IsActive() && !m_movHelper->IsMovingOut();
+}
+
+void Toast::Hide() {
+    m_movHelper->Owner().SetActive(false);
+}
+
+void Toast::OnFrame() {
+    if (!m_movHelper->Owner().IsActive()) return;
+    m_canvasGroup->alpha = m_movHelper->GetFactor();
+    m_timer += Time::Delta() * m_speedFactor;
+    if (m_timer >= kStaySeconds) m_movHelper->SetOut();
+}
+
+void UIPopUp::SetPrefab(Prefab popUpCanvas) {
+    PopUpCanvas() = std::move(popUpCanvas);
+}
+
+UIPopUp& UIPopUp::I() {
+    if (_i) return *_i;
+    if (!PopUpCanvas()) throw std::logic_error("UIPopUp was given no PopUpCanvas layout");
+    _i = Instantiate(PopUpCanvas(), Scenes::Persistent()).GetInChildren<UIPopUp>();
+    _i->HidePopUp();
+    _i->HideWaitingIcon();
+    return *_i;
+}
+
+void UIPopUp::ShowWaitingIcon() {
+    CancelTimer(m_hideIconTimer);
+    m_waitingIcon->SetActive(true);
+}
+
+void UIPopUp::HideWaitingIcon(float delay) {
+    CancelTimer(m_hideIconTimer);
+    if (delay > 0) {
+        m_hideIconTimer = After(delay, [this] { m_waitingIcon->SetActive(false); });
+    } else {
+        m_waitingIcon->SetActive(false);
+    }
+}
+
+}  // namespace vidovaro
