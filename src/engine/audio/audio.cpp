@@ -30,7 +30,7 @@ void SetPaused(bool paused) {
         pauses.secondsBefore += Time::RealElapsed() - *pauses.since;
         pauses.since.reset();
     }
-    Engine::Current().Audio().SetPaused(paused);
+    Engine::Current().GetPlatform().audio.SetPaused(paused);
 }
 
 bool IsPaused() {

@@ -12,14 +12,14 @@ void AudioSource::Play(float delaySeconds) {
     if (!sound || m_pitch <= 0 || !Owner().IsActiveInScene()) return;
 
     const float delay = std::max(0.0f, delaySeconds);
-    m_voice = Engine::Current().Audio().Play(
+    m_voice = Engine::Current().GetPlatform().audio.Play(
         sound, {.volume = m_volume, .pitch = m_pitch, .loop = m_loop, .delaySeconds = delay});
     m_endTime = m_loop ? std::numeric_limits<double>::infinity()
                        : Audio::Elapsed() + delay + sound->Seconds() / m_pitch;
 }
 
 void AudioSource::Stop() {
-    if (m_voice != 0) Engine::Current().Audio().Stop(std::exchange(m_voice, 0));
+    if (m_voice != 0) Engine::Current().GetPlatform().audio.Stop(std::exchange(m_voice, 0));
 }
 
 bool AudioSource::IsPlaying() const {

@@ -38,23 +38,4 @@ void ZupUIMovOnEnable::Activate(Vec2 offset) {
     SetIn();
 }
 
-void UIMovHelper2::Reset() {
-    SetUp();
-    m_fTransitionFactor = 0;
-    Owner().SetPosition(m_vOrgHidePosition);
-}
-
-void UIMovHelper2::SetUp() {
-    if (std::exchange(m_bSetUp, true)) return;
-    const Node* marker = Owner().FindChild("markerOut");
-    m_vOrgPosition = Owner().Position();
-    m_vOrgHidePosition = m_vOrgPosition + (marker ? marker->LocalPosition() : Vec2{0});
-}
-
-void UIMovHelper2::OnFrame() {
-    const float target = m_bHide ? 0 : 1;
-    m_fTransitionFactor = SmoothDamp(m_fTransitionFactor, target, m_fVelocity, m_fSmoothDampTime, Time::Delta());
-    Owner().SetPosition(Lerp(m_vOrgHidePosition, m_vOrgPosition, m_fTransitionFactor));
-}
-
 }  // namespace vidovaro

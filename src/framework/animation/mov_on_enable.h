@@ -44,26 +44,4 @@ public:
     void Activate(Vec2 offset);
 };
 
-/// Glides between its place and the offset of its child "markerOut", and stays active at both.
-class UIMovHelper2 : public Component {
-public:
-    bool m_bHide = false;
-    float m_fSmoothDampTime = 0.25f;
-
-    void Show(bool bShow) { m_bHide = !bShow; }
-    /// Jumps to the hidden position.
-    void Reset();
-
-private:
-    void OnCreate() override { SetUp(); }
-    void OnFrame() override;
-    void SetUp();
-
-    float m_fTransitionFactor = 0;
-    float m_fVelocity = 0;
-    Vec2 m_vOrgPosition{0};
-    Vec2 m_vOrgHidePosition{0};
-    bool m_bSetUp = false;
-};
-
 }  // namespace vidovaro

@@ -21,7 +21,7 @@ constexpr std::array kFailurePattern{0, MediumDuration, kGap, MediumDuration, kG
 constexpr std::array kFailureAmplitudes{0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude};
 
 platform::Vibrator& DeviceVibrator() {
-    return Engine::Current().Vibrator();
+    return Engine::Current().GetPlatform().vibrator;
 }
 
 bool HasAmplitudes() {
