@@ -1,0 +1,144 @@
+#include <cstdlib>
+
+#include "engine/core/screen.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/clip_rect.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/scene_painter.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/text.h"
+#include "platform/window.h"
+#include "support/engine_test.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// Real pixels, from a window that is wider than the screen, over a black ground.
+class Render : public test::EngineTest {
+protected:
+    static constexpr platform::WindowSize kWindow{900, 960};
+
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (driver && std::string_view(driver) == "dummy") GTEST_SKIP() << "the dummy driver has no OpenGL";
+        m_window.emplace(kWindow);
+        m_gl =
+            platform::MakeWindowRenderer([this] { return m_window->Handle(); }, platform::VerticalSync::Off);
+        m_painter.emplace(*m_gl);
+        m_engine->SetWindowSize({kWindow.width, kWindow.height});
+        AddImage({5000, 5000}, {}, kBlack);
+    }
+
+    static Image& AddImage(Vec2 size, Sprite sprite, Color color = kWhite) {
+        return NewNode().SetSize(size).Add<Image>(std::move(sprite), color);
+    }
+
+    /// One letter for each world point: k, r, b, m or w for a pure colour, h for a half red, else "?".
+    static std::string Probe(std::initializer_list<Vec2> points) {
+        constexpr std::pair<char, Color> kLetters[] = {{'k', kBlack},    {'r', kRed},   {'b', kBlue},
+                                                       {'m', {1, 0, 1}}, {'w', kWhite}, {'h', {0.5f, 0, 0}}};
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Color seen = Overlay::ReadScreenPixel(Screen::FromWorld(point));
+            letters += '?';
+            for (const auto& [letter, color] : kLetters) {
+                const Color off = seen - color;
+                if (glm::length(Vec3{off.r, off.g, off.b}) < 0.02f) letters.back() = letter;
+            }
+        }
+        return letters;
+    }
+
+    platform::Bitmap Shot() {
+        m_painter->Paint(Scenes::Root());
+        return m_gl->ReadPixels({0, 0, kWindow.width, kWindow.height});
+    }
+
+    std::optional<platform::Window> m_window;
+    std::unique_ptr<platform::Renderer> m_gl;
+    std::optional<ScenePainter> m_painter;
+};
+
+TEST_F(Render, FadesClipsAndAddsInsideTheViewportAndUnderTheOverlay) {
+    Node& window = NewNode().SetSize({200, 200}).SetY(300).Add<ClipRect>().Owner();
+    window.Add<CanvasGroup>().alpha = 0.5f;
+    window.AddChild("Red").SetSize({900, 900}).Add<Image>(Sprite{}, kRed);
+    AddImage({100, 100}, {}, kRed);
+    AddImage({50, 50}, {}, kBlue).additive = true;
+    EXPECT_EQ(Probe({{95, 395}, {105, 300}, {0, 405}, {40, 0}, {0, 0}}), "hkkrm");
+
+    Overlay::FillScreen({}, kWhite, -1);
+    Overlay::FillScreen({}, kBlue, 1);
+    EXPECT_EQ(Probe({{0, 0}}), "w");
+    EXPECT_EQ(Shot().At(89, 0), (Color32{0x1A, 0x0F, 0x3A, 255}));
+    EXPECT_EQ(Shot().At(90, 0), ToColor32(kWhite));
+}
+
+TEST_F(Render, FillsShowTheirShare) {
+    struct Case {
+        FillMethod method;
+        bool reversed;
+        float amount;
+        const char* quadrants;  // clockwise from the top right
+    };
+    Image& image = AddImage({400, 400}, {}, kRed);
+    for (const Case& each : {Case{FillMethod::Horizontal, false, 0.5f, "kkrr"},
+                             {FillMethod::Horizontal, true, 0.5f, "rrkk"},
+                             {FillMethod::Vertical, false, 0.5f, "krrk"},
+                             {FillMethod::Radial, false, 0.64f, "rrrk"},
+                             {FillMethod::Radial, false, 0.61f, "rrkk"},
+                             {FillMethod::Radial, true, 0.25f, "kkkr"},
+                             {FillMethod::Vertical, false, 7, "rrrr"},
+                             {FillMethod::Horizontal, false, std::nanf(""), "kkkk"}}) {
+        image.fillMethod = each.method;
+        image.fillReversed = each.reversed;
+        image.fillAmount = each.amount;
+        EXPECT_EQ(Probe({{150, 150}, {150, -150}, {-150, -150}, {-150, 150}}), each.quadrants);
+    }
+}
+
+TEST_F(Render, AFilledSlicedMeterKeepsItsRoundEndAndHasNoDarkFringe) {
+    AddImage({1000, 1000}, {}, kWhite);
+    Image& meter = AddImage({800, 400}, Sprite::Load("kit/shape"), kRed);
+    meter.fillMethod = FillMethod::Horizontal;
+    meter.fillAmount = 0.5f;
+    EXPECT_EQ(Probe({{-4, 0}, {4, 0}, {-4, 196}, {-40, 196}, {-396, -196}, {-360, -196}}), "rwwrwr");
+
+    meter.Owner().SetRotation(20);
+    const platform::Bitmap shot = Shot();
+    int darkest = 255;
+    for (int y = 240; y < 720; ++y) {
+        for (int x = 210; x < 690; ++x) darkest = std::min<int>(darkest, shot.At(x, y).r);
+    }
+    EXPECT_GE(darkest, 252);
+}
+
+TEST_F(Render, AnEditedTextureShowsItsChangesAndScrolls) {
+    const auto texture = std::make_shared<Texture>(8, 8, ToColor32(kRed));
+    Image& image = AddImage({400, 400}, Sprite::FromTexture(texture));
+    EXPECT_EQ(Probe({{-150, -150}}), "r");
+
+    std::vector<Color32> pixels(texture->Pixels().begin(), texture->Pixels().end());
+    for (const int index : {0, 1, 8, 9}) pixels[index] = {255, 255, 255, 0};
+    texture->SetPixels(pixels);
+    EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "krr");
+    image.uvOffset.x = 0.25f;
+    EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "rrk");
+}
+
+TEST_F(Render, TextIsCentredColouredAndOutlined) {
+    Text& text = NewNode().Add<Text>("<color=red>I</color><sprite=7>");
+    text.fontSize = 400;
+    text.outlineWidth = 30;
+    text.outlineColor = kBlue;
+    text.Owner().SetX(252);
+    EXPECT_EQ(Probe({{0, 0}, {0, 125}, {0, -125}, {42, 0}, {0, 158}, {0, -158}, {70, 0}, {0, 180}}),
+              "rrrbbbkk");
+}
+
+}  // namespace
+}  // namespace vidovaro

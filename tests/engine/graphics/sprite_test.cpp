@@ -1,0 +1,100 @@
+#include "engine/graphics/sprite.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/graphics/sprite_cache.h"
+#include "engine/graphics/texture.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace vidovaro {
+namespace {
+
+struct CountingRenderer : platform::NullRenderer {
+    platform::TextureId CreateTexture(const platform::Bitmap& pixels) override {
+        widths.push_back(pixels.width);
+        return *live.insert(NullRenderer::CreateTexture(pixels)).first;
+    }
+    void DestroyTexture(platform::TextureId texture) override { live.erase(texture); }
+
+    std::vector<int> widths;
+    std::set<platform::TextureId> live;
+};
+
+class SpriteCacheTest : public testing::Test {
+protected:
+    platform::TextureId PaintAt(float scale, float restScale = 1, std::size_t budget = 1 << 30) {
+        m_cache.BeginPaint(false);
+        const Raster raster = m_cache.Get(m_sprite, scale, restScale);
+        m_cache.EndPaint(budget);
+        return raster.texture;
+    }
+
+    CountingRenderer m_renderer;
+    SpriteCache m_cache{m_renderer};
+    Sprite m_sprite = Sprite::Load("icons/coin");
+};
+
+TEST_F(SpriteCacheTest, APopRasterisesOnceAndALastingScaleOnceMore) {
+    for (const float scale : {0.05f, 0.3f, 0.6f, 0.9f, 1.1f, 1.2f, 1.2f, 1.1f, 1.0f}) PaintAt(scale);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160));
+    for (int i = 0; i < 60; ++i) PaintAt(0.25f);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160, 40));
+}
+
+TEST_F(SpriteCacheTest, TheOldestCopiesGoWhenTheBudgetIsSpentButNeverThoseInUse) {
+    PaintAt(1, 1);
+    const auto half = PaintAt(0.5f, 0.5f);
+    const auto quarter = PaintAt(0.25f, 0.25f, 160 * 160 * 4);
+    EXPECT_THAT(m_renderer.live, testing::ElementsAre(half, quarter));
+    PaintAt(0.5f, 0.5f, 0);
+    EXPECT_THAT(m_renderer.live, testing::ElementsAre(half));
+
+    m_sprite = Sprite::FromTexture(std::make_shared<Texture>(4, 4));
+    const auto texture = PaintAt(1);
+    m_sprite = Sprite::Load("icons/coin");
+    PaintAt(0.5f, 0.5f);
+    EXPECT_FALSE(m_renderer.live.contains(texture));
+}
+
+TEST(Sprite, AMissingAssetIsNamedOnceAndStillHasAPicture) {
+    test::LogCapture log;
+    Sprite::Load("no/such");
+    EXPECT_GT(Sprite::Load("no/such").Size().x, 0);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("art/no/such.svg")));
+}
+
+TEST(Sprite, EveryPieceOfArtDrawsSomethingAndItsBorderFits) {
+    test::LogCapture log;
+    CountingRenderer renderer;
+    SpriteCache cache(renderer);
+    for (const std::string& path : platform::ListAssets("art")) {
+        if (!path.ends_with(".svg")) continue;
+        const Sprite sprite = Sprite::Load(path.substr(4, path.size() - 8));
+        const Margins border = sprite.Border();
+        EXPECT_FALSE(cache.Get(sprite, 0.1f, 0.1f).content.IsEmpty()) << path;
+        EXPECT_LE(border.left + border.right, sprite.Size().x) << path;
+        EXPECT_LE(border.bottom + border.top, sprite.Size().y) << path;
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(Texture, DecodesAPngWithItsBottomRowFirstAndRefusesADamagedOne) {
+    platform::Bitmap bitmap(2, 3);
+    bitmap.At(1, 0) = {10, 20, 30, 40};
+    const test::TempFolder folder;
+    const std::string path = folder / "picture.png";
+    ASSERT_TRUE(platform::SavePng(bitmap, path));
+    const std::string bytes = platform::ReadFile(path).value();
+
+    EXPECT_EQ(Texture::Decode(bytes)->GetPixel(1, 2), (Color32{10, 20, 30, 40}));
+    EXPECT_EQ(Texture::Decode(bytes.substr(0, bytes.size() / 2)), nullptr);
+    EXPECT_EQ(Texture::Decode(""), nullptr);
+}
+
+}  // namespace
+}  // namespace vidovaro
