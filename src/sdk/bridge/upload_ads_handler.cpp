@@ -1,0 +1,103 @@
+#include "sdk/bridge/upload_ads_handler.h"
+
+#include "engine/core/format.h"
+#include "platform/log.h"
+#include "sdk/ads/merge_ads_handler.h"
+#include "sdk/bridge/game_hooks.h"
+#include "sdk/bridge/upload_sdk_helper.h"
+#include "sdk/core/text_fields.h"
+#include "sdk/mediation/adapter.h"
+#include "sdk/rules/rules_api.h"
+
+namespace vidovaro {
+
+TavrosiUploadAdsHandler::TavrosiUploadAdsHandler() : TavrosiAdsEntity(Ads::VornelAds) {
+    TavrosiUploadSDKHelper::Initialize(this);
+}
+
+TavrosiUploadAdsHandler& TavrosiUploadAdsHandler::Instance() {
+    static TavrosiUploadAdsHandler instance;
+    return instance;
+}
+
+bool TavrosiUploadAdsHandler::ShouldGetNewAd(AdStatus status) {
+    platform::Log(Format("ShouldGetNewAd {0}", static_cast<int>(status)));
+    return status == AdStatus::Invalid || status == AdStatus::FailedToLoad || status == AdStatus::Closed ||
+           status == AdStatus::LeavingApplication;
+}
+
+bool TavrosiUploadAdsHandler::ShowInterstitial(bool /*requestNew*/) {
+    if (!IsInterstitialLoaded()) return false;
+    TavrosiSDKAd::Instance().ShowInterstitial(m_interstitialId);
+    m_interstitialStatus = AdStatus::Started;
+    InterstitialShown = false;
+    return true;
+}
+
+bool TavrosiUploadAdsHandler::IsInterstitialLoaded() {
+    if (!MergeAdsHandler::InterstitialName.empty()) m_interstitialId = MergeAdsHandler::InterstitialName;
+    return TavrosiSDKAd::Instance().HasInterstitial();
+}
+
+bool TavrosiUploadAdsHandler::ShowRewardBasedVideo(bool /*requestNew*/) {
+    if (!IsRewardedVideoLoaded()) return false;
+    TavrosiSDKAd::Instance().ShowReward(m_rewardedVideoId);
+    m_videoStatus = AdStatus::Started;
+    return true;
+}
+
+bool TavrosiUploadAdsHandler::IsRewardedVideoLoaded() {
+    if (!MergeAdsHandler::RewardedVideoName.empty()) m_rewardedVideoId = MergeAdsHandler::RewardedVideoName;
+    return TavrosiSDKAd::Instance().HasReward();
+}
+
+bool TavrosiUploadAdsHandler::ShowOpenAd() {
+    if (!IsOpenAdLoaded()) return false;
+    TavrosiSDKAd::Instance().ShowAppOpen("Default");
+    return true;
+}
+
+bool TavrosiUploadAdsHandler::IsOpenAdLoaded() {
+    const bool loaded = TavrosiSDKAd::Instance().HasAppOpen();
+    platform::Log(Format("IsOpenAdLoaded {0}", BoolText(loaded)));
+    return loaded;
+}
+
+bool TavrosiUploadAdsHandler::ShowBanner() {
+    TavrosiSDKAd::Instance().ShowOrReShowBanner();
+    return true;
+}
+
+void TavrosiUploadAdsHandler::HideBanner() {
+    TavrosiSDKAd::Instance().HideBanner();
+}
+
+void TavrosiUploadAdsHandler::StartEntity() {
+    TavrosiUploadSDKHelper::Instance().StartSdk();
+}
+
+void TavrosiUploadAdsHandler::OnUpdate() {
+    TavrosiUploadSDKHelper::Instance().OnUpdate();
+}
+
+void TavrosiUploadAdsHandler::onRewardedVideoAdPlayFail() {
+    if (IsRewardedVideoShowing()) m_videoStatus = AdStatus::Closed;
+    if (m_OnVideoResult) m_OnVideoResult(false, true);
+}
+
+void TavrosiUploadAdsHandler::onRewardedVideoClosed(bool isReward) {
+    if (std::exchange(m_videoStatus, AdStatus::Shown) == AdStatus::Shown) return;
+    if (GameHooks::onVideoWatched) GameHooks::onVideoWatched();
+    TavrosiSDKMoreApi::IncShowAdNumber();
+    if (m_OnVideoResult) m_OnVideoResult(isReward, true);
+}
+
+void TavrosiUploadAdsHandler::onAppOpenAdShow() {
+    if (MergeAdsHandler* ads = MergeAdsHandler::Instance()) ads->OnOpenAdShow();
+}
+
+void TavrosiUploadAdsHandler::onAppOpenAdClose() {
+    if (MergeAdsHandler* ads = MergeAdsHandler::Instance()) ads->OnOpenAdClose();
+}
+
+}  // namespace vidovaro

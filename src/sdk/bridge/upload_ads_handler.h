@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sdk/ads/ads_entity.h"
+
+namespace vidovaro {
+
+/// The facade's one ad entity: turns its calls into calls of the SDK's mediation adapter, and counts the
+/// rewarded videos that were watched.
+class TavrosiUploadAdsHandler final : public TavrosiAdsEntity {
+public:
+    enum class AdStatus { Invalid = -1, Requesting, Loaded, FailedToLoad, Opened, Started, Closed, Shown, LeavingApplication };
+
+    /// The interstitial that was started last has come on screen.
+    static inline bool InterstitialShown = false;
+
+    std::function<void(bool success, bool finished)> m_OnVideoResult;
+
+    static TavrosiUploadAdsHandler& Instance();
+    static bool ShouldGetNewAd(AdStatus status);
+
+    // The adapter loads by itself, so the requests have nothing to do.
+    void RequestInterstitial() override {}
+    bool RequestRewardBasedVideo() override { return true; }
+    void RequestOpenAd() override {}
+
+    bool ShowInterstitial(bool requestNew) override;
+    bool IsInterstitialLoaded() override;
+    bool IsInterstitialShowing() override { return m_interstitialStatus == AdStatus::Started; }
+    bool ShowRewardBasedVideo(bool requestNew) override;
+    bool IsRewardedVideoLoaded() override;
+    bool IsRewardedVideoShowing() override { return m_videoStatus == AdStatus::Started; }
+    bool ShowOpenAd() override;
+    bool IsOpenAdLoaded() override;
+    bool IsOpenAdShowing() override { return false; }
+    void OnAppPause(bool /*isPaused*/) override {}
+    bool ShowBanner() override;
+    void HideBanner() override;
+    void StartEntity() override;
+    void OnUpdate() override;
+
+    // What the bridge hears from the adapter.
+    void onRewardedVideoAdPlayStart() { m_videoStatus = AdStatus::Started; }
+    void onRewardedVideoAdPlayFail();
+    /// Counts the video as watched, once however often its close is reported.
+    void onRewardedVideoClosed(bool isReward);
+    void onInterstitialAdShow() { InterstitialShown = true; }
+    void onInterstitialAdClose() { m_interstitialStatus = AdStatus::Shown; }
+    void onAppOpenAdShow();
+    void onAppOpenAdClose();
+
+private:
+    TavrosiUploadAdsHandler();
+
+    AdStatus m_interstitialStatus = AdStatus::Invalid;
+    AdStatus m_videoStatus = AdStatus::Invalid;
+    /// The placement names that go to the adapter with the next show.
+    std::string m_interstitialId = "default";
+    std::string m_rewardedVideoId = "default";
+};
+
+}  // namespace vidovaro
