@@ -113,6 +113,13 @@ std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, uns
     return key;
 }
 
+std::string Md5(std::string_view bytes) {
+    const mbedtls_md_info_t* md5 = mbedtls_md_info_from_type(MBEDTLS_MD_MD5);
+    std::string digest(mbedtls_md_get_size(md5), '\0');
+    if (mbedtls_md(md5, In(bytes), bytes.size(), Out(digest)) != 0) throw std::runtime_error("MD5 failed");
+    return digest;
+}
+
 std::string Base64Encode(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     std::size_t size = 0;

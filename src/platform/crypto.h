@@ -21,6 +21,9 @@ std::optional<std::string> Aes128EcbDecrypt(std::string_view key, std::string_vi
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, unsigned iterations,
                            std::size_t keySize);
 
+/// The 16 bytes of the digest. A fingerprint only: it protects nothing.
+std::string Md5(std::string_view bytes);
+
 std::string Base64Encode(std::string_view bytes);
 /// Ignores white space; answers nothing for any other text that is not padded Base64.
 std::optional<std::string> Base64Decode(std::string_view text);

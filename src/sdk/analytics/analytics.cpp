@@ -1,6 +1,6 @@
 #include "sdk/analytics/analytics.h"
 
-#include "engine/core/format.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "sdk/core/sdk_base.h"
 #include "sdk/core/sdk_http.h"
@@ -61,7 +61,7 @@ std::vector<TavrosiSDKLogItem> TavrosiSDKAnalytics::TakeBatch() {
 
 void TavrosiSDKAnalytics::Send(Component& mono, std::string body) {
     const std::string size = std::to_string(body.size());
-    HttpBean bean = TavrosiSDKBase::BuildPostJson(ServiceUrl("logHost", "/logstores/sdklog/track"), std::move(body));
+    HttpBean bean = TavrosiSDKBase::BuildPostJson(Setting("logHost") + "/logstores/sdklog/track", std::move(body));
     bean.headers = {{"x-log-apiversion", "0.6.0"}, {"x-log-bodyrawsize", size}};
     // The body holds device ids, so the line leaves it out.
     TavrosiSDKBase::Log(bean.url + " " + size);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/format.h"
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/scene/component.h"
 #include "sdk/core/sdk_base.h"
 
@@ -80,7 +80,7 @@ void TavrosiSDKBase::SendRequest(Component& mono, platform::HttpRequest request,
         Log("fx:" + response.error);
         fail(response.status, response.error);
     };
-    Engine::Current().Http().Send(std::move(request), std::move(onReply));
+    Engine::Current().GetPlatform().http.Send(std::move(request), std::move(onReply));
 }
 
 void TavrosiSDKBase::HttpSend(Component& mono, const HttpBean& bean, SuccessDelegate success, FailDelegate fail) {

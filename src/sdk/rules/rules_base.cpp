@@ -19,7 +19,7 @@ namespace {
 constexpr double kPostTimeoutSeconds = 15;
 
 std::string DataPath(std::string_view fileName) {
-    return fmt::format("{}/{}", Engine::Current().GetDevice().DataFolder(), fileName);
+    return fmt::format("{}/{}", Engine::Current().GetPlatform().device.DataFolder(), fileName);
 }
 
 void PostWrapped(Component& component, std::string url, std::string wrapped, std::string key,
@@ -38,7 +38,7 @@ void PostWrapped(Component& component, std::string url, std::string wrapped, std
 }  // namespace
 
 std::string ServiceAddress(std::string_view path) {
-    return ServiceUrl("rewardRulesHost", path);
+    return Setting("rewardRulesHost").append(path);
 }
 
 std::string ServiceKey() {
@@ -114,7 +114,7 @@ std::int64_t NowMillseconds() {
 }
 
 std::string GetTimeZone() {
-    const int minutes = Engine::Current().GetClock().UtcOffsetSeconds(NowMillseconds()) / 60;
+    const int minutes = Engine::Current().GetPlatform().clock.UtcOffsetSeconds(NowMillseconds()) / 60;
     return fmt::format("{}{:02}{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
