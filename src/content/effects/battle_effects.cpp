@@ -43,8 +43,8 @@ ParticleSettings Rubble() {
 }
 
 ParticleSettings Dust() {
-    ParticleSettings dust = Puffs(14, 140, {0.55f, 0.9f}, {kWhite, Color::Hex(0xFFF6E0)});
-    dust.area = {60, 10};
+    ParticleSettings dust = Puffs(14, 170, {0.55f, 0.9f}, {kWhite, Color::Hex(0xFFF6E0)});
+    dust.area = {80, 10};
     dust.cone = 220;
     return dust;
 }
@@ -72,12 +72,12 @@ ParticleSettings Flames() {
             .duration = 1,
             .loop = true,
             .rate = 11,
-            .area = {45, 8},
+            .area = {60, 8},
             .cone = 20,
             .lifetime = {0.5f, 0.8f},
             .speed = {40, 110},
             .gravity = -120,
-            .size = {60, 100},
+            .size = {70, 120},
             .rotation = {-10, 10},
             .sizeOverLife = {{0, 0.3f}, {0.3f, 1, KeyEase::Out}, {1, 0, KeyEase::In}}};
 }
@@ -94,8 +94,8 @@ ParticleSettings Bubble() {
 CombineEffect& AddExplosion(Node& parent) {
     return AddEffect(parent, "Explosion",
                      {Flash("fx/ring", kHeat, 800, 0.45f), Puffs(14, 260, {0.8f, 1.3f}, {kSoot, kAsh}),
-                      Puffs(11, 190, {0.4f, 0.7f}, {kEmber, kHeat}), Flash("fx/blast", kWhite, 720, 0.32f), Rubble(),
-                      Sparks(14, 400, {kHeat, kEmber})});
+                      Puffs(11, 190, {0.4f, 0.7f}, {kEmber, kHeat}), Flash("fx/blast", kWhite, 720, 0.32f),
+                      Rubble(), Sparks(14, 400, {kHeat, kEmber})});
 }
 
 CombineEffect& AddDustPuff(Node& parent) {
@@ -104,8 +104,8 @@ CombineEffect& AddDustPuff(Node& parent) {
 
 CombineEffect& AddShieldRing(Node& parent) {
     return AddEffect(parent, "ShieldRing",
-                     {Bubble(), Flash("fx/ring", kShieldBlue, 750, 0.5f), Flash("fx/ring", kWhite, 750, 0.5f, 0.18f),
-                      Sparks(14, 360, {kWhite, kShieldBlue})});
+                     {Bubble(), Flash("fx/ring", kShieldBlue, 750, 0.5f),
+                      Flash("fx/ring", kWhite, 750, 0.5f, 0.18f), Sparks(14, 360, {kWhite, kShieldBlue})});
 }
 
 CombineEffect& AddSmokeLoop(Node& parent) {

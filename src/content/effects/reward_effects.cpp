@@ -18,9 +18,9 @@ ParticleSettings Coins() {
             .bursts = {{0, 24}, {0.1f, 14}, {0.2f, 12}, {0.3f, 10}},
             .maxParticles = 60,
             .area = {40, 20},
-            .cone = 46,
+            .cone = 54,
             .lifetime = {1.1f, 1.4f},
-            .speed = {1100, 1900},
+            .speed = {1200, 2100},
             .gravity = 2900,
             .drag = 0.5f,
             .size = {70, 110},
@@ -78,18 +78,22 @@ ParticleSettings Twinkles(Vec2 size) {
 }  // namespace
 
 CombineEffect& AddCoinBurst(Node& parent) {
-    CombineEffect& effect = AddEffect(parent, "CoinBurst", {Flash("fx/glow", kPaleGold, 520, 0.45f), Sparks(10, 260, {kWhite, kPaleGold})});
+    CombineEffect& effect = AddEffect(
+        parent, "CoinBurst", {Flash("fx/glow", kPaleGold, 520, 0.45f), Sparks(10, 260, {kWhite, kPaleGold})});
     effect.Owner().Add<ParticleSystem>(Coins());
     effect.Owner().Add<EffectMainModuleModify>();
     return effect;
 }
 
 CombineEffect& AddSparkleBurst(Node& parent) {
-    return AddEffect(parent, "SparkleBurst", {Flash("fx/glow", kPaleGold, 220, 0.3f), Sparks(8, 130, {kWhite, kPaleGold, kGold})});
+    return AddEffect(parent, "SparkleBurst",
+                     {Flash("fx/glow", kPaleGold, 220, 0.3f), Sparks(8, 130, {kWhite, kPaleGold, kGold})});
 }
 
 CombineEffect& AddStarBurst(Node& parent) {
-    return AddEffect(parent, "StarBurst", {Flash("fx/glow", kPaleGold, 700, 0.5f), Flash("fx/ring", kPaleGold, 680, 0.55f), Sparks(18, 340, {kWhite, kPaleGold}), Stars()});
+    return AddEffect(parent, "StarBurst",
+                     {Flash("fx/glow", kPaleGold, 700, 0.5f), Flash("fx/ring", kPaleGold, 680, 0.55f),
+                      Sparks(18, 340, {kWhite, kPaleGold}), Stars()});
 }
 
 CombineEffect& AddConfetti(Node& parent) {

@@ -9,13 +9,10 @@ float Draw(FloatRange range) {
     return CosmeticRng().Float(range.min, range.max);
 }
 
-float DrawAround(float centre, float reach) {
-    return Draw({centre - reach, centre + reach});
-}
-
-Particle NewParticle(const ParticleSettings& settings) {
-    const float heading = DrawAround(settings.direction, settings.cone / 2) * kDegreesToRadians;
-    return {.position = {DrawAround(0, settings.area.x), DrawAround(0, settings.area.y)},
+/// `conePlace` runs from 0 to 1 across the cone.
+Particle NewParticle(const ParticleSettings& settings, float conePlace) {
+    const float heading = (settings.direction + (conePlace - 0.5f) * settings.cone) * kDegreesToRadians;
+    return {.position = settings.area * Vec2{Draw({-1, 1}), Draw({-1, 1})},
             .velocity = Vec2{std::cos(heading), std::sin(heading)} * Draw(settings.speed),
             .lifetime = Draw(settings.lifetime),
             .size = Draw(settings.size),
@@ -33,6 +30,7 @@ void ParticleEmitter::Play() {
     m_playing = true;
     m_time = 0;
     m_birthsDue = 0;
+    m_conePlace = CosmeticRng().Value();
 }
 
 void ParticleEmitter::Stop() {
@@ -75,7 +73,9 @@ void ParticleEmitter::EmitUntil(float end) {
 
 void ParticleEmitter::Emit(int count) {
     for (; count > 0 && std::ssize(m_particles) < m_settings.maxParticles; --count) {
-        m_particles.push_back(NewParticle(m_settings));
+        // Steps of the golden ratio fill the cone evenly for any count, where random headings would clump.
+        m_conePlace = glm::fract(m_conePlace + std::numbers::phi_v<float>);
+        m_particles.push_back(NewParticle(m_settings, m_conePlace));
     }
 }
 

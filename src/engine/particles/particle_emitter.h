@@ -55,6 +55,7 @@ private:
     bool m_playing = false;
     float m_time = 0;
     float m_birthsDue = 0;
+    float m_conePlace = 0;
 };
 
 }  // namespace vidovaro
