@@ -39,6 +39,8 @@ WindowSize FitDesktop(WindowSize size) {
 }
 
 SDL_Window* Open(const std::string& title, WindowSize size, Uint32 flags) {
+    // Without a depth buffer a software rasteriser can skip whatever an opaque shape hides.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.width, size.height, flags | SDL_WINDOW_OPENGL);
     if (!window) Fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -74,8 +76,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, event.button.x * pixelsPerPoint,
-                                event.button.y * pixelsPerPoint};
+            return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Down : Up,
+                                event.button.x * pixelsPerPoint, event.button.y * pixelsPerPoint};
         case SDL_MOUSEMOTION:
             return PointerEvent{Move, event.motion.x * pixelsPerPoint, event.motion.y * pixelsPerPoint};
         case SDL_MOUSEWHEEL: return WheelEvent{event.wheel.preciseY};
@@ -103,7 +105,8 @@ Window::Window(const std::string& title, WindowSize size) {
 Window::Window(WindowSize size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("cannot draw off screen: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(std::string("cannot draw off screen: ") + SDL_GetError());
     m_window = Open({}, size, 0);
 }
 
@@ -119,9 +122,9 @@ WindowSize Window::SizeInPixels() const {
 }
 
 void Window::SetIcon(const Bitmap& icon) {
-    const Owned<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                           icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba*>(icon.pixels.data()), icon.width, icon.height, 32,
+        icon.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
     if (surface) SDL_SetWindowIcon(m_window, surface.get());
 }
 

@@ -5,25 +5,25 @@
 
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #include "platform/graphics/surface.h"
+#include "platform/owned.h"
 
 namespace vidovaro::platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
 
 Stream OpenBytes(std::string_view bytes) {
     const bool usable = !bytes.empty() && bytes.size() <= std::numeric_limits<int>::max();
-    return {usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr, SDL_RWclose};
+    return Stream(usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr);
 }
 
 }  // namespace
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
-    Surface owned(surface, SDL_FreeSurface);
+    Surface owned(surface);
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32) {
         owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -52,10 +52,9 @@ std::optional<Bitmap> RasteriseSvg(std::string_view document) {
 
 bool SavePng(const Bitmap& bitmap, const std::string& path) {
     const int pitch = bitmap.width * static_cast<int>(sizeof(Rgba));
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width,
-                                           bitmap.height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()),
+                                                             bitmap.width, bitmap.height, 32, pitch,
+                                                             SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

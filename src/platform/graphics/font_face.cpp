@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/graphics/surface.h"
+#include "platform/owned.h"
 
 namespace vidovaro::platform {
 namespace {
@@ -94,10 +95,10 @@ public:
     }
 
 private:
-    using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+    using Font = Owned<TTF_Font, TTF_CloseFont>;
 
     static Font OpenFont(const fs::path& file) {
-        Font font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+        Font font(TTF_OpenFont(file.c_str(), kMeasuringSize));
         if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
     }

@@ -6,12 +6,29 @@
 #include <utility>
 
 #include "platform/graphics/renderer.h"
+#include "platform/owned.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vidovaro::platform {
 namespace {
 
 /// The format that OpenGL takes without a second copy of each texture being kept for conversion.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGBA32;
+
+/// The software OpenGL driver allocates a block for every batch and frees them all after each frame. Were
+/// that memory handed back to the system, faulting it in again would make each batch some twenty times as
+/// dear.
+void KeepFreedMemoryBetweenFrames() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 24 << 20;
+    constexpr int kLargestHeapBlock = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
 
 SDL_BlendMode BlendMode(Blend blend) {
     if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
@@ -97,6 +114,7 @@ public:
 private:
     SDL_Renderer* Device() {
         if (m_device) return m_device.get();
+        KeepFreedMemoryBetweenFrames();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const Uint32 flags =
@@ -113,7 +131,7 @@ private:
 
     std::function<SDL_Window*()> m_window;
     VerticalSync m_sync;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> m_device{nullptr, SDL_DestroyRenderer};
+    Owned<SDL_Renderer, SDL_DestroyRenderer> m_device;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;  // freed with the device
     std::uint32_t m_lastTexture = 0;
 };
