@@ -25,7 +25,8 @@ install_packages() {
         command -v sudo >/dev/null || { echo "There is no sudo: install them as root, then try again." >&2; exit 1; }
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq >&2
+    # One unreachable source need not stop us: the install says so if it matters.
+    "${as_root[@]}" apt-get update -qq >&2 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --yes --no-install-recommends "${missing[@]}" >&2
 }

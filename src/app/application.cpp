@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "content/scenes.h"
+#include "engine/audio/audio.h"
+#include "platform/audio/audio_output.h"
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
 #include "services/local_review.h"
@@ -72,6 +74,7 @@ void Application::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
     m_suspended = false;
+    m_engine->GetPlatform().audio.SetPaused(paused || Audio::IsPaused());
     m_engine->HandleEvent(platform::PauseEvent{paused});
 }
 

@@ -27,11 +27,31 @@ TEST(Playtest, PathsMayLeaveOutNamesAndNumberSiblings) {
 TEST(Playtest, RefusesBadCommandsAndCarriesOn) {
     Player player;
     for (const char* command : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "skip 1e300", "tap",
-                                "tap Nothing/Here", "down 1", "open NoSuchPage", "get", "set KEY", "set KEY [1]",
-                                "size 0x0", "size 9999x9999", "\xff\xfe"}) {
+                                "tap Nothing/Here", "down 1", "open NoSuchPage", "get", "set KEY",
+                                "set KEY [1]", "size 0x0", "size 9999x9999", "\xff\xfe"}) {
         EXPECT_THAT(player.Send(command), testing::StartsWith(R"({"ok":false,"error":")")) << command;
     }
     EXPECT_EQ(player.Do("keys"), R"({"ok":true,"keys":[]})") << "no frame has run and nothing was stored";
+}
+
+TEST(Playtest, ListsAndTapsOnlyWhatTheRaycasterReaches) {
+    const std::string exit = "TavrosiRatePopup/ExitButton";
+    Player player;
+    player.Wait(5);
+    player.Open("TavrosiRatePopup");
+    player.Wait(1);
+    EXPECT_TRUE(player.State().CanTap(exit));
+    for (const std::string& button : player.State().buttons) {
+        if (button.ends_with(']')) {
+            EXPECT_THAT(player.Do("tap " + button), HasSubstr('"' + button + '"'));
+        }
+    }
+
+    player.Open("UIZupMessageBox");
+    player.Wait(1);
+    EXPECT_FALSE(player.State().CanTap(exit));
+    player.Tap(exit);
+    EXPECT_TRUE(player.State().HasPage("TavrosiRatePopup"));
 }
 
 TEST(Playtest, StoredValuesKeepTheirTypesAcrossAKill) {
