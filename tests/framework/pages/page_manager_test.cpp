@@ -1,0 +1,195 @@
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
+#include "framework/dormant/ui_handler_b.h"
+#include "framework/pages/all_ui_handler.h"
+#include "framework/pages/ui_mov_helper.h"
+#include "framework/touch/radius_raycaster.h"
+#include "support/engine_test.h"
+
+namespace vidovaro {
+namespace {
+
+class CountingPage : public TavrosiUIPage {
+public:
+    using TavrosiUIPage::m_helper;
+
+    int openings = 0;
+    int backPresses = 0;
+
+    void OnBackButtonDown() override { ++backPresses; }
+    float Alpha() const { return m_canvasGroup->alpha; }
+    bool TakesTouches() const { return Owner().Get<TavrosiRadiusRaycaster>()->IsRunning(); }
+
+private:
+    void OnEnable() override { ++openings; }
+};
+
+class Home : public CountingPage {};
+class Modal : public CountingPage {};
+class Banner : public CountingPage {};
+
+template <class T>
+T& AddPage(Node& pages) {
+    Node& node = pages.AddChild("Page");
+    node.Add<Canvas>();
+    node.Add<CanvasGroup>();
+    node.Add<TavrosiRadiusRaycaster>();
+    return node.Add<T>();
+}
+
+class PageManagerTest : public test::EngineTest {
+protected:
+    PageManagerTest() {
+        Build([this](Node& pages) {
+            m_manager = pages.Add<TavrosiAllUIHandler>();
+            m_home = AddPage<Home>(pages);
+            pages.AddChild("NotAPage");
+            m_modal = AddPage<Modal>(pages);
+            m_modal->Owner().AddChild("DarkPanel").Add<Image>().raycastTarget = true;
+            m_banner = AddPage<Banner>(pages);
+            m_slider = m_banner->Owner().AddChild("Slider").SetPosition({10, 20});
+            m_slider->AddChild("markerOut").SetPosition({0, 300});
+            m_slider->Add<UIMovHelper>();
+        });
+    }
+
+    Handle<TavrosiAllUIHandler> m_manager;
+    Handle<Home> m_home;
+    Handle<Modal> m_modal;
+    Handle<Banner> m_banner;
+    Handle<Node> m_slider;
+};
+
+TEST_F(PageManagerTest, PagesStartHiddenAndAreFoundByExactClass) {
+    EXPECT_EQ(FindPage<Modal>(), m_modal.Get());
+    EXPECT_EQ(FindPage<CountingPage>(), nullptr);
+    EXPECT_EQ(m_banner->GetIndex(), 2);
+    EXPECT_TRUE(m_manager->IsMenuNotShowing(typeid(Home)));
+    EXPECT_FALSE((IsPageEnabled<Home, Modal, Banner>()));
+}
+
+TEST_F(PageManagerTest, TouchesReachDownToTheFirstModalPage) {
+    m_home->Enable(true);
+    m_modal->Enable(true);
+    m_banner->Enable(true);
+    EXPECT_TRUE(m_banner->TakesTouches());
+    EXPECT_TRUE(m_modal->TakesTouches());
+    EXPECT_FALSE(m_home->TakesTouches());
+    EXPECT_TRUE(m_manager->HaveModalNode());
+
+    m_modal->Enable(false);
+    EXPECT_TRUE(m_home->TakesTouches());
+    EXPECT_FALSE(m_manager->HaveModalNode());
+}
+
+TEST_F(PageManagerTest, ADestroyedPageIsForgotten) {
+    m_manager->GotoMenu(*m_home, false);
+    m_manager->GotoMenu(*m_modal, false);
+    m_modal->Owner().Destroy();
+    RunFrames();
+    m_banner->Enable(true);
+    EXPECT_EQ(m_manager->ActivedMenus().size(), 1u);
+    EXPECT_TRUE(m_manager->IsCurrMenu(typeid(Home)));
+}
+
+TEST_F(PageManagerTest, FadesAndSlidesInThenOutAndHides) {
+    m_banner->Enable(true);
+    EXPECT_EQ(m_slider->Position(), Vec2(10, 320));
+    RunSeconds(2);
+    EXPECT_NEAR(m_banner->Alpha(), 1, 0.001);
+    EXPECT_NEAR(m_slider->Position().y, 20, 0.1);
+
+    m_banner->Enable(false);
+    RunFrames(5);
+    EXPECT_TRUE(m_banner->Owner().IsActive());
+    EXPECT_LT(m_banner->Alpha(), 0.9f);
+    EXPECT_GT(m_slider->Position().y, 30);
+    RunSeconds(1);
+    EXPECT_FALSE(m_banner->Owner().IsActive());
+}
+
+TEST_F(PageManagerTest, PinnedPagesKeepTheirOrderUnlessTheManagerMovesThem) {
+    m_home->m_dontChangeOrder = true;
+    m_banner->SetSortingOrder(TavrosiUIPage::kTopmostOrder);
+    m_banner->Enable(true);
+    m_modal->Enable(true);
+    m_home->Enable(true);
+    EXPECT_EQ(m_manager->ActivedMenus(), (PageManager::Pages{m_banner, m_modal, m_home}));
+
+    m_manager->UpdateSortingOrder(typeid(Banner));
+    EXPECT_EQ(m_banner->GetSortingOrder(), m_modal->GetSortingOrder() + 1);
+}
+
+TEST_F(PageManagerTest, TheStackHoldsAPageOnceAndReopensWhatItUncovers) {
+    m_manager->GotoMenu(typeid(Home), false, false);
+    m_manager->GotoMenu(typeid(Modal), false, false);
+    m_manager->GotoMenu(typeid(Home), false, false);
+    EXPECT_FALSE(m_modal->IsEnabled());
+    EXPECT_EQ(m_home->openings, 2);
+
+    m_manager->PopMenu();
+    EXPECT_TRUE(m_modal->IsEnabled());
+    EXPECT_EQ(m_modal->openings, 2);
+    EXPECT_EQ(m_manager->GetUIPage<Home>(), nullptr);
+
+    m_manager->GotoMenu(typeid(Banner), false, true);
+    m_manager->PopMenu();
+    m_manager->PopMenu();
+    EXPECT_EQ(m_manager->GetCurrMenu(), nullptr);
+    EXPECT_TRUE(m_manager->ActivedMenus().empty());
+}
+
+TEST_F(PageManagerTest, APageHidesWhileOneOfItsListedPagesIsEnabled) {
+    m_home->m_helper.AddMenu(typeid(Banner));
+    m_home->Enable(true);
+    m_banner->Enable(true);
+    RunFrames();
+    EXPECT_EQ(m_home->Alpha(), 0);
+    EXPECT_FALSE(m_home->TakesTouches());
+
+    m_banner->Enable(false);
+    RunFrames();
+    EXPECT_EQ(m_home->Alpha(), 1);
+    EXPECT_TRUE(m_home->TakesTouches());
+    EXPECT_TRUE(m_home->m_helper.HasChanged());
+}
+
+TEST_F(PageManagerTest, TheBackKeyReachesEveryPageThatHasFadedInAndTakesInput) {
+    m_modal->m_dontUseRaycaster = true;
+    m_home->Enable(true);
+    m_modal->Enable(true);
+    RunSeconds(1);
+    m_banner->Enable(true);
+    Send(platform::KeyEvent{platform::Key::Back});
+    EXPECT_EQ(m_home->backPresses, 1);
+    EXPECT_EQ(m_modal->backPresses, 0);
+    EXPECT_EQ(m_banner->backPresses, 0);
+    EXPECT_FALSE(m_modal->IsModalUI());
+}
+
+TEST_F(PageManagerTest, ASecondManagerGivesWay) {
+    const Handle<Node> second = Build([](Node& pages) { pages.Add<TavrosiAllUIHandler>(); });
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(TavrosiAllUIHandler::I.Get(), m_manager.Get());
+}
+
+TEST_F(PageManagerTest, TheOlderManagerWrapsIndicesAndResumesWithoutReopening) {
+    Build([this](Node& node) { node.Add<UIHandlerB>().m_menus = {m_banner, m_modal, m_home}; });
+    RunFrames();
+    UIHandlerB::I->GotoMenu(5);
+    EXPECT_TRUE(m_home->IsEnabled());
+    UIHandlerB::I->GotoMenu(-2);
+    EXPECT_TRUE(m_modal->IsEnabled());
+    EXPECT_FALSE(m_home->Owner().IsActive());
+
+    UIHandlerB::I->GotoMenu(typeid(Banner), false, false);
+    UIHandlerB::I->GotoMenu(typeid(Home), false, false);
+    UIHandlerB::I->PopMenu();
+    EXPECT_TRUE(m_banner->IsEnabled());
+    EXPECT_EQ(m_banner->openings, 1);
+}
+
+}  // namespace
+}  // namespace vidovaro
