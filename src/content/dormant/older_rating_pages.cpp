@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/stock/stock_pages.h"
 #include "framework/dormant/older_rating.h"
+#include "sdk/ads/merge_ads_handler.h"
 
 namespace vidovaro::content {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 void AddRateMenu(Node& pages) {
     auto& page = Page<UIZupRateMenu>(pages);
     Clickable(*page.Owner().FindChild("DarkPanel"));
+    page.m_skipNextInterstitial = [] {
+        if (auto* ads = MergeAdsHandler::Instance()) ads->IgnoreInterstitial = true;
+    };
     Node& dialog = Dialog(page, "MENU_RATE_TITLE", {880, 860}, "BackButton").node;
     Glow(dialog, Top(0, 290, 400));
     Picture(dialog, "icons/star", Top(0, 290, 230));

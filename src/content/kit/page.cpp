@@ -14,13 +14,26 @@ namespace {
 constexpr float kWidestRibbon = 760;
 constexpr float kCloseSize = 116;
 
+/// A gradient with a few sparkles: one small texture and little overdraw, however large the screen.
+void PaintBackdrop(Image& ground) {
+    ground.color = kWhite;
+    ground.sprite = Sprite::Load("kit/backdrop");
+    // Each is a fraction of the screen's width and height, and a size.
+    constexpr Vec3 kSparkles[] = {{0.06f, 0.84f, 56}, {0.31f, 0.87f, 30}, {0.93f, 0.8f, 44},
+                                  {0.72f, 0.73f, 28}, {0.03f, 0.58f, 32}, {0.97f, 0.49f, 36},
+                                  {0.14f, 0.36f, 48}, {0.86f, 0.24f, 60}, {0.05f, 0.13f, 40},
+                                  {0.52f, 0.17f, 28}, {0.28f, 0.04f, 34}, {0.95f, 0.05f, 30}};
+    for (const Vec3& sparkle : kSparkles) {
+        const Vec2 anchor{sparkle};
+        Picture(ground, "kit/sparkle", {{0, 0}, Vec2{sparkle.z}, anchor, anchor}).color =
+            palette::kLilac.WithAlpha(0.3f);
+    }
+}
+
 void AddBacking(Node& page, Backing backing) {
     Image& image = *Shade(page, "DarkPanel").Get<Image>();
     if (backing == Backing::Clear) image.color = kClear;
-    if (backing == Backing::Backdrop) {
-        image.color = kWhite;
-        image.sprite = Sprite::Load("kit/backdrop");
-    }
+    if (backing == Backing::Backdrop) PaintBackdrop(image);
 }
 
 }  // namespace

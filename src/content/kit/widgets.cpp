@@ -25,7 +25,8 @@ float HeightOf(const Node& node) {
 }  // namespace
 
 Image& Picture(Parent parent, std::string name, std::string_view sprite, const Place& place) {
-    auto& image = Group(parent, std::move(name), place).Add<Image>(sprite.empty() ? Sprite{} : Sprite::Load(sprite));
+    auto& image =
+        Group(parent, std::move(name), place).Add<Image>(sprite.empty() ? Sprite{} : Sprite::Load(sprite));
     if (image.sprite.Border() == Margins{}) image.mode = ImageMode::PreserveAspect;
     if (place.size == Vec2{0} && place.anchorMin == place.anchorMax) image.SetNativeSize();
     return image;
@@ -41,7 +42,8 @@ Image& Shape(Parent parent, std::string name, Color color, const Place& place) {
     return image;
 }
 
-Text& Label(Parent parent, std::string name, const Words& words, const LabelStyle& style, const Place& place) {
+Text& Label(Parent parent, std::string name, const Words& words, const LabelStyle& style,
+            const Place& place) {
     auto& text = Group(parent, std::move(name), place).Add<Text>(words.Get());
     style.ApplyTo(text);
     text.shrinkToFit = !text.Owner().LocalRect().IsEmpty();
@@ -60,13 +62,15 @@ ZupText& Wrapped(Text& label) {
 }
 
 Node& Panel(Parent parent, std::string name, const Place& place, Tone tone) {
-    Image& image = Picture(parent, std::move(name), tone == Tone::Light ? "kit/panel" : "kit/panel_dark", place);
+    Image& image =
+        Picture(parent, std::move(name), tone == Tone::Light ? "kit/panel" : "kit/panel_dark", place);
     image.raycastTarget = true;
     return image.Owner();
 }
 
 Node& Well(Parent parent, std::string name, const Place& place, Tone tone) {
-    return Picture(parent, std::move(name), tone == Tone::Light ? "kit/well" : "kit/well_dark", place).Owner();
+    return Picture(parent, std::move(name), tone == Tone::Light ? "kit/well" : "kit/well_dark", place)
+        .Owner();
 }
 
 Node& Card(Parent parent, std::string name, const Place& place, CardTone tone) {
@@ -110,7 +114,8 @@ MeterParts Meter(Parent parent, std::string name, const Place& place, MeterTone 
     Node& node = Pill(parent, std::move(name), "kit/meter_track", place).Owner();
     const float height = HeightOf(node);
     const float rim = height / 8;
-    Image& fill = Pill(node, "Fill", kSprites.at(static_cast<std::size_t>(tone)), Fill(rim, rim * 1.4f, rim, rim));
+    Image& fill =
+        Pill(node, "Fill", kSprites.at(static_cast<std::size_t>(tone)), Fill(rim, rim * 1.4f, rim, rim));
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0;
     const LabelStyle style = Heading(std::max(30.0f, height * 0.6f)).OneLine();
@@ -132,7 +137,7 @@ ListParts List(Parent parent, std::string name, const Cells& cells, const Place&
     node.Add<ClipRect>();
 
     const bool sideways = cells.columns == 0;
-    const Place start = sideways ? Place{{0, 0}, {0, 0}, {0, 0}, {0, 1}} : TopBand(0, 0);
+    const Place start = sideways ? Left(0, 0, cells.size.x, cells.size.y) : TopBand(0, 0);
     Node& content = Grid(node, "Content", cells, start).SetPivot(sideways ? Vec2{0, 0.5f} : Vec2{0.5f, 1});
     auto& grid = *content.Get<GridLayout>();
     grid.m_fitNode = true;

@@ -20,7 +20,8 @@ void AddMessageBox(Node& pages) {
     page.m_titleText = Wrapped(dialog.title);
     page.m_messageText = Wrapped(Label(dialog, "Message", {}, Body(50), Fill(80, 265, 80, 150)));
 
-    page.m_primaryButton = TextButton(dialog, "PrimaryButton", "MB_OK", Hue::Gold, Bottom(0, 22, 360, 140)).node;
+    page.m_primaryButton =
+        TextButton(dialog, "PrimaryButton", "MB_OK", Hue::Gold, Bottom(0, 22, 360, 140)).node;
     const auto secondary = TextButton(dialog, "SecondaryButton", {}, Hue::Green, Bottom(-195, 185, 360, 140));
     const auto tertiary = TextButton(dialog, "TertiaryButton", {}, Hue::Red, Bottom(195, 185, 360, 140));
     page.m_secondaryButton = secondary.node;
@@ -32,9 +33,10 @@ void AddMessageBox(Node& pages) {
 void AddTextPopup(Node& pages) {
     auto& page = Page<UITextPopupMenu>(pages);
     Node& dialog = Dialog(page, "MENU_NOTICE_TITLE", {860, 640}, "").node;
-    Node& well = Well(dialog, "Message", Fill(70, 250, 70, 140));
+    Node& well = Well(dialog, "Message", Fill(70, 250, 70, 150));
     page.m_popupText = Wrapped(Label(well, {}, Body(52), Fill(30)));
-    page.m_buttonText = Wrapped(TextButton(dialog, "GotItButton", "MB_OK", Hue::Green, Bottom(0, 155, 400, 140)).label);
+    page.m_buttonText =
+        Wrapped(TextButton(dialog, "GotItButton", "MB_OK", Hue::Green, Bottom(0, 155, 400, 140)).label);
 
     Node& rule = Group(well, "CrownRule").SetActive(false);
     Picture(rule, "kit/star_fill", Left(110, 0, 150));
@@ -62,7 +64,8 @@ void LayOutRateStars(RateStarsPage& page) {
 
     // The button covers the hint once a star is chosen.
     Label(dialog, "MENU_RATE_HINT_TEXT", Body(38), Bottom(0, 182, 380, 60));
-    page.m_submitButton = TextButton(dialog, "RateButton", "MB_RATE", Hue::Green, Bottom(0, 172, 440, 140)).node;
+    page.m_submitButton =
+        TextButton(dialog, "RateButton", "MB_RATE", Hue::Green, Bottom(0, 172, 440, 140)).node;
     PopIn(*page.m_submitButton);
 }
 
