@@ -1,15 +1,15 @@
 #include "content/effects/effects.h"
 #include "content/effects/layers.h"
+#include "content/kit/style.h"
 
 namespace vidovaro::content {
 namespace {
 
 using namespace fx;
+using namespace palette;
 
 constexpr Color kSoot = Color::Hex(0x6A5A80);
 constexpr Color kAsh = Color::Hex(0x9585AA);
-constexpr Color kEmber = Color::Hex(0xFF9F1C);
-constexpr Color kHeat = Color::Hex(0xFFD43B);
 constexpr Color kShieldBlue = Color::Hex(0x8ADBFF);
 
 /// Clouds that billow out to about `reach` from the centre and drift up.
@@ -43,7 +43,7 @@ ParticleSettings Rubble() {
 }
 
 ParticleSettings Dust() {
-    ParticleSettings dust = Puffs(14, 170, {0.55f, 0.9f}, {kWhite, Color::Hex(0xFFF6E0)});
+    ParticleSettings dust = Puffs(14, 170, {0.55f, 0.9f}, {kWhite, kCream});
     dust.area = {80, 10};
     dust.cone = 220;
     return dust;
@@ -93,9 +93,9 @@ ParticleSettings Bubble() {
 
 CombineEffect& AddExplosion(Node& parent) {
     return AddEffect(parent, "Explosion",
-                     {Flash("fx/ring", kHeat, 800, 0.45f), Puffs(14, 260, {0.8f, 1.3f}, {kSoot, kAsh}),
-                      Puffs(11, 190, {0.4f, 0.7f}, {kEmber, kHeat}), Flash("fx/blast", kWhite, 720, 0.32f),
-                      Rubble(), Sparks(14, 400, {kHeat, kEmber})});
+                     {Flash("fx/ring", kGold, 800, 0.45f), Puffs(14, 260, {0.8f, 1.3f}, {kSoot, kAsh}),
+                      Puffs(11, 190, {0.4f, 0.7f}, {kAmber, kGold}), Flash("fx/blast", kWhite, 720, 0.32f),
+                      Rubble(), Sparks(14, 400, {kGold, kAmber})});
 }
 
 CombineEffect& AddDustPuff(Node& parent) {

@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/effects/layers.h"
+#include "content/kit/style.h"
 #include "engine/particles/particle_system.h"
 #include "framework/effects/effect_main_module_modify.h"
 
@@ -7,9 +8,7 @@ namespace vidovaro::content {
 namespace {
 
 using namespace fx;
-
-constexpr Color kPaleGold = Color::Hex(0xFFF09A);
-constexpr Color kGold = Color::Hex(0xFFD43B);
+using namespace palette;
 
 /// The bursts add up to the maximum, so that a lower maximum thins the fountain in proportion.
 ParticleSettings Coins() {
@@ -45,8 +44,7 @@ ParticleSettings Stars() {
 
 ParticleSettings Paper() {
     return {.sprites = {"fx/paper", "fx/paper", "fx/streamer", "fx/dot"},
-            .colors = {kGold, kWhite, Color::Hex(0xFF7AB8), Color::Hex(0x35A7F5), Color::Hex(0x9BEF66),
-                       Color::Hex(0xF2484F), Color::Hex(0xA780F5)},
+            .colors = {kGold, kWhite, kPink, kBlue, kGreen, kRed, kPurple},
             .duration = 0.3f,
             .bursts = {{0, 90}, {0.2f, 50}},
             .area = {160, 60},

@@ -5,13 +5,23 @@
 #include "framework/haptics/haptics.h"
 
 namespace vidovaro {
+namespace {
+
+constexpr std::pair<std::string_view, void (*)()> kKinds[] = {
+    {"selection", Haptics::Selection}, {"success", Haptics::Success}, {"warning", Haptics::Warning},
+    {"failure", Haptics::Failure},     {"light", Haptics::Light},     {"medium", Haptics::Medium},
+    {"heavy", Haptics::Heavy},         {"default", Haptics::Default}, {"vibrate", Haptics::Vibrate},
+};
+
+}  // namespace
+
+std::vector<std::string_view> Example::Kinds() {
+    std::vector<std::string_view> names;
+    for (const auto& kind : kKinds) names.push_back(kind.first);
+    return names;
+}
 
 void Example::Trigger(std::string_view kind) {
-    static constexpr std::pair<std::string_view, void (*)()> kKinds[] = {
-        {"selection", Haptics::Selection}, {"success", Haptics::Success}, {"warning", Haptics::Warning},
-        {"failure", Haptics::Failure},     {"light", Haptics::Light},     {"medium", Haptics::Medium},
-        {"heavy", Haptics::Heavy},         {"default", Haptics::Default}, {"vibrate", Haptics::Vibrate},
-    };
     for (const auto& [name, play] : kKinds) {
         if (name == kind) play();
     }

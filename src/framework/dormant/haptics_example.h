@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -18,12 +19,13 @@ public:
     Color m_onColor;
     Color m_offColor;
 
+    static std::vector<std::string_view> Kinds();
     /// Plays the kind of that lower-case name, if there is one.
     static void Trigger(std::string_view kind);
     void Toggle();
 
 private:
-    void OnEnable() override { ShowSwitch(); }
+    void OnStart() override { ShowSwitch(); }
     void ShowSwitch();
 };
 
