@@ -26,8 +26,9 @@ Words Verbatim(std::string text) {
 
 void UseInlineSprites() {
     SpriteSet sprites;
-    for (const char* name : {"icons/coin", "icons/diamond", "icons/gold", "icons/star", "icons/chip", "icons/pearl",
-                             "icons/amber", "icons/coupon", "kit/video", "icons/key", "icons/shield"}) {
+    for (const char* name :
+         {"icons/coin", "icons/diamond", "icons/gold", "icons/star", "icons/chip", "icons/pearl",
+          "icons/amber", "icons/coupon", "kit/video", "icons/key", "icons/shield", "icons/carat"}) {
         sprites.push_back(Sprite::Load(name));
     }
     Text::SetDefaultSprites(std::move(sprites));

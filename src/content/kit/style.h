@@ -81,7 +81,7 @@ private:
 Words Verbatim(std::string text);
 
 /// Makes <sprite=N> show 0 coin, 1 diamond, 2 gold, 3 star, 4 chip, 5 pearl, 6 amber, 7 coupon, 8 video,
-/// 9 key and 10 shield.
+/// 9 key, 10 shield and 11 the sign of the carat.
 void UseInlineSprites();
 
 }  // namespace vidovaro::content

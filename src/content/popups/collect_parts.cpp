@@ -1,0 +1,50 @@
+#include "content/popups/collect_parts.h"
+
+#include "content/effects/effects.h"
+#include "engine/graphics/canvas.h"
+#include "framework/feedback/ui_vornel_diamond.h"
+#include "framework/pages/ui_page.h"
+
+namespace vidovaro::content {
+namespace {
+
+constexpr float kFlyingIconSize = 96;
+constexpr int kFlyingIconOrder = TavrosiUIPage::kTopmostOrder - 1000;
+
+}  // namespace
+
+std::string IconOf(Currency currency) {
+    switch (currency) {
+        case Currency::Pearl: return "icons/pearl";
+        case Currency::Amber: return "icons/amber";
+        case Currency::Diamond: return "icons/diamond";
+        case Currency::Gold: return "icons/gold";
+        default: return "icons/coin";
+    }
+}
+
+UIGivePPHandler& FlyingIconsTo(Parent target, std::string sprite) {
+    Node& marker = Group(target, "FlyingIcons", At(0, 0));
+    marker.Add<Canvas>(kFlyingIconOrder);
+    auto& handler = marker.Add<UIGivePPHandler>();
+    handler.m_diamondWorldMarker = marker;
+    handler.m_effect = AddSparkleBurst(marker);
+    handler.m_iconTemplate = [sprite = std::move(sprite)](Node& parent) -> Node& {
+        Node& icon = Picture(parent, "Icon", sprite, At(0, 0, kFlyingIconSize)).Owner();
+        icon.Add<UIVornelDiamond>();
+        return icon;
+    };
+    return handler;
+}
+
+CashCounterParts CashCounter(Parent parent, std::string name, Currency currency, const Place& place) {
+    const CounterParts parts = Counter(parent, std::move(name), IconOf(currency), place);
+    auto& counter = parts.node.Add<UIPPText>();
+    counter.m_text = parts.label;
+    counter.m_currency = currency;
+    UIGivePPHandler& handler = FlyingIconsTo(parts.icon, IconOf(currency));
+    handler.m_text = counter;
+    return {parts.node, counter, handler};
+}
+
+}  // namespace vidovaro::content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "prizes/popups/ui_pp_add.h"
+
+namespace vidovaro {
+
+/// The cash popup's twin for diamonds and gold, which popups pay only outside cash mode.
+class UIPPAddToken : public UIPPAdd {
+public:
+    static inline Handle<UIPPAddToken> I2;
+
+protected:
+    void OnCreate() override {
+        CashPopup::OnCreate();
+        I2 = this;
+    }
+};
+
+}  // namespace vidovaro

@@ -1,0 +1,88 @@
+#include "prizes/popups/reward_popup.h"
+
+#include "game/video/game_manager.h"
+#include "prizes/collect/ui_give_pp_handler.h"
+#include "sdk/ads/merge_ads_handler.h"
+#include "sdk/ads/video_ad_button_behavior.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr float kLingerSeconds = 0.35f;
+
+bool CanShowVideo() {
+    const MergeAdsHandler* ads = TavrosiGameManager::I ? MergeAdsHandler::Instance() : nullptr;
+    return ads && ads->IsRewardBasedVideoLoaded();
+}
+
+bool WasVideoWatched() {
+    const MergeAdsHandler* ads = MergeAdsHandler::Instance();
+    return ads && ads->IsRewaredVideoFinished() && ads->IsRewaredVideoShown();
+}
+
+}  // namespace
+
+void RewardPopup::OnButtonClicked(Button& button) {
+    if (!IsOffering() || IsWaitingForVideo()) return;
+    TavrosiUIPage::OnButtonClicked(button);
+    OnPressed(button);
+}
+
+void RewardPopup::OnFrame() {
+    TavrosiUIPage::OnFrame();
+    if (m_onWatched && WasVideoWatched()) NoteVideoWatched();
+}
+
+void RewardPopup::OnDisable() {
+    TavrosiUIPage::OnDisable();
+    PayOwed();
+}
+
+void RewardPopup::Watch(Video video, std::initializer_list<VideoAdButtonBehavior*> buttons) {
+    if (!CanShowVideo()) {
+        for (VideoAdButtonBehavior* button : buttons) {
+            if (button) button->StartBehaviour();
+        }
+        return;
+    }
+    auto onAnswer = [popup = Handle(this), onSuccess = std::move(video.onSuccess)](bool success) {
+        if (!popup) return;
+        if (success) popup->NoteVideoWatched();
+        popup->m_onWatched = nullptr;
+        if (success) popup->IsEnabled() ? onSuccess() : popup->PayOwed();
+    };
+    if (TavrosiGameManager::I->ShowPPVideoAds(video.name, std::move(onAnswer)))
+        m_onWatched = std::move(video.onWatched);
+}
+
+void RewardPopup::NoteVideoWatched() {
+    if (const auto onWatched = std::exchange(m_onWatched, nullptr)) onWatched();
+}
+
+void RewardPopup::SettleOwed() {
+    for (const RewardId reward : std::exchange(m_owed, {})) PendingRewards::I().Settle(reward);
+}
+
+void RewardPopup::PayOwed() {
+    for (const RewardId reward : std::exchange(m_owed, {})) PendingRewards::I().Pay(reward);
+}
+
+void RewardPopup::CloseWhenLanded(std::vector<Handle<UIGivePPHandler>> handlers) {
+    m_holder->SetActive(false);
+    StartRoutine(CloseAfter(std::move(handlers)));
+}
+
+Routine RewardPopup::CloseAfter(std::vector<Handle<UIGivePPHandler>> handlers) {
+    for (const Handle<UIGivePPHandler>& handler : handlers) {
+        while (handler && !handler->IsDone()) co_await NextFrame();
+    }
+    co_await Seconds(kLingerSeconds);
+    Dismiss();
+    OnCollected();
+}
+
+void RewardPopup::ShowPart(Node* part, bool show) {
+    if (part) part->SetActive(show);
+}
+
+}  // namespace vidovaro
