@@ -61,7 +61,7 @@ std::vector<TavrosiSDKLogItem> TavrosiSDKAnalytics::TakeBatch() {
 
 void TavrosiSDKAnalytics::Send(Component& mono, std::string body) {
     const std::string size = std::to_string(body.size());
-    HttpBean bean = TavrosiSDKBase::BuildPostJson(Setting("logHost") + "/logstores/sdklog/track", std::move(body));
+    HttpBean bean = TavrosiSDKBase::BuildPostJson(Setting("logHost") + kPath, std::move(body));
     bean.headers = {{"x-log-apiversion", "0.6.0"}, {"x-log-bodyrawsize", size}};
     // The body holds device ids, so the line leaves it out.
     TavrosiSDKBase::Log(bean.url + " " + size);

@@ -14,6 +14,8 @@ class Component;
 /// end of the run, or whose batch fails every attempt, are lost.
 class TavrosiSDKAnalytics {
 public:
+    /// On the host that the setting "logHost" names.
+    static constexpr const char* kPath = "/logstores/sdklog/track";
     static constexpr std::size_t maxQueueSize = 1000;
     static constexpr std::size_t maxBatchSize = 100;
     /// Seconds between two checks for something to send.
