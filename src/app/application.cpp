@@ -9,8 +9,11 @@
 #include "platform/audio/audio_output.h"
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
+#include "services/local_providers.h"
 #include "services/local_review.h"
 #include "services/local_server.h"
+#include "services/sample_video.h"
+#include "services/sdk_routes.h"
 
 namespace vidovaro::app {
 namespace {
@@ -39,10 +42,14 @@ Application::Application(const LaunchOptions& options, const Frontend& frontend)
       m_http(platform::MakeCurlHttpClient()) {
     Settings settings = LoadSettings(options.settingsFile);
     FillInHosts(settings, frontend.clock);
+    if (m_localServer)
+        services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);
     m_device.emplace(m_dataFolder.Path(), HasLocalHost(settings));
     const Platform machine{frontend.clock,    m_store,           *m_http,       *m_device,
                            frontend.vibrator, frontend.renderer, frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);
+    m_providers =
+        std::make_unique<services::LocalProviders>(m_engine->GetSettings(), services::UISampleVideo::Play);
     services::LocalReview::Install();
     content::Install();
 }
@@ -81,7 +88,13 @@ void Application::SetPaused(bool paused) {
 void Application::RunFrame(float seconds) {
     if (m_suspended) return;
     m_engine->RunFrame(seconds);
+    m_providers->Notifications().Release();
     m_suspended = m_paused;
+}
+
+void Application::WaitForServices(double maxSeconds) {
+    m_http->WaitForReplies(maxSeconds);
+    m_providers->Notifications().WaitUntilIdle();
 }
 
 }  // namespace vidovaro::app

@@ -12,8 +12,9 @@
 #include "platform/system_device.h"
 
 namespace vidovaro::services {
+class LocalProviders;
 class LocalServer;
-}
+}  // namespace vidovaro::services
 
 namespace vidovaro::app {
 
@@ -47,6 +48,9 @@ public:
     void HandleEvent(const platform::InputEvent& event);
     /// While the game is in the background only the frame that tells it so runs.
     void RunFrame(float seconds);
+    /// Blocks until the requests in flight have ended, or `maxSeconds` have passed, and the providers have
+    /// made their calls. Between frames this makes a run repeatable.
+    void WaitForServices(double maxSeconds);
     bool IsPaused() const { return m_paused; }
 
 private:
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<platform::HttpClient> m_http;
     std::optional<platform::SystemDevice> m_device;
     std::optional<Engine> m_engine;
+    std::unique_ptr<services::LocalProviders> m_providers;
     bool m_paused = false;
     bool m_suspended = false;
 };

@@ -3,6 +3,7 @@
 #include "content/dormant/older_rating_pages.h"
 #include "content/kit/style.h"
 #include "content/stock/stock_pages.h"
+#include "content/video/video_pages.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/touch/radius_raycast_handler.h"
@@ -12,6 +13,7 @@ namespace {
 
 void AddPages(Node& pages) {
     AddStockPages(pages);
+    AddVideoPages(pages);
 }
 
 /// Pages that no game flow opens.

@@ -22,7 +22,7 @@ void HeadlessGame::Step() {
     m_started = true;
     m_clock.Advance(1.0 / kFramesPerSecond);
     m_application.RunFrame(1.0f / kFramesPerSecond);
-    GetPlatform().http.WaitForReplies(kPatienceSeconds);
+    m_application.WaitForServices(kPatienceSeconds);
 }
 
 void HeadlessGame::Wait(double seconds) {
