@@ -17,16 +17,17 @@ TEST(StockPages, StackBlockThoseBelowAndCloseByTouch) {
     player.Shot("rating");
 
     player.Open("UITextPopupMenu");
+    player.Open("UIZupMessageBox");
     player.Open("UIZupRateMenu");
     player.Wait(1);
     const GameState stacked = player.State();
-    ASSERT_GE(stacked.pages.size(), 3u) << stacked;
-    EXPECT_EQ(stacked.pages.front(), "UIZupRateMenu");
+    EXPECT_TRUE(stacked.CanTap("UIZupRateMenu/RateButton")) << stacked;
     for (const std::string& button : stacked.buttons)
         EXPECT_TRUE(button.starts_with("UIZupRateMenu/")) << button;
 
     player.Back();
     player.WaitForPageToClose("UIZupRateMenu");
+    player.Press("UIZupMessageBox/PrimaryButton");
     player.Wait(1);
     player.Tap("TavrosiRatePopup/ExitButton");
     player.Wait(1);

@@ -10,6 +10,7 @@ void LabelStyle::ApplyTo(Text& text) const {
     text.alignment = alignment;
     text.wrap = wrap;
     if (!outlined) return;
+    text.bold = true;
     text.outlineWidth = std::round(2 + size * 0.06f);
     text.outlineColor = palette::kPlum;
     text.shadowOffset = {0, -std::round(size * 0.06f)};

@@ -16,17 +16,18 @@ constexpr int kRatingStars = 5;
 void AddMessageBox(Node& pages) {
     auto& page = Page<UIZupMessageBox>(pages);
     Clickable(*page.Owner().FindChild("DarkPanel"));
-    const DialogParts dialog = Dialog(page, {}, {900, 680}, "");
+    const DialogParts dialog = Dialog(page, "MENU_NOTICE_TITLE", {900, 680}, "");
     page.m_titleText = Wrapped(dialog.title);
-    page.m_messageText = Wrapped(Label(dialog, "Message", {}, Body(50), Fill(80, 265, 80, 150)));
+    page.m_messageText = Wrapped(Label(dialog, "Message", "MENU_NO_NEWS_TEXT", Body(50), Fill(80, 265, 80, 150)));
 
+    page.m_primary = MB::OK;
     page.m_primaryButton =
         TextButton(dialog, "PrimaryButton", "MB_OK", Hue::Gold, Bottom(0, 22, 360, 140)).node;
     const auto secondary = TextButton(dialog, "SecondaryButton", {}, Hue::Green, Bottom(-195, 185, 360, 140));
     const auto tertiary = TextButton(dialog, "TertiaryButton", {}, Hue::Red, Bottom(195, 185, 360, 140));
-    page.m_secondaryButton = secondary.node;
+    page.m_secondaryButton = secondary.node.SetActive(false);
     page.m_secondaryText = Wrapped(secondary.label);
-    page.m_tertiaryButton = tertiary.node;
+    page.m_tertiaryButton = tertiary.node.SetActive(false);
     page.m_tertiaryText = Wrapped(tertiary.label);
 }
 
@@ -34,7 +35,7 @@ void AddTextPopup(Node& pages) {
     auto& page = Page<UITextPopupMenu>(pages);
     Node& dialog = Dialog(page, "MENU_NOTICE_TITLE", {860, 640}, "").node;
     Node& well = Well(dialog, "Message", Fill(70, 250, 70, 150));
-    page.m_popupText = Wrapped(Label(well, {}, Body(52), Fill(30)));
+    page.m_popupText = Wrapped(Label(well, "MENU_NO_NEWS_TEXT", Body(52), Fill(30)));
     page.m_buttonText =
         Wrapped(TextButton(dialog, "GotItButton", "MB_OK", Hue::Green, Bottom(0, 155, 400, 140)).label);
 

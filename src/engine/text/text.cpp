@@ -15,12 +15,18 @@ SpriteSet& DefaultSprites() {
     return sprites;
 }
 
+std::vector<StyledCharacter> Parse(std::string_view text, const TextFormat& format) {
+    std::vector<StyledCharacter> characters = format.richText ? ParseMarkup(text) : ParsePlainText(text);
+    for (StyledCharacter& character : characters) character.bold |= format.bold;
+    return characters;
+}
+
 /// A layout, kept until it is asked for in another format or box.
 class KeptLayout {
 public:
     const TextLayout& Get(std::string_view text, const TextFormat& format, Vec2 box) {
         if (!m_layout || format != m_format || box != m_box) {
-            m_layout = LayOutText(format.richText ? ParseMarkup(text) : ParsePlainText(text), format, box);
+            m_layout = LayOutText(Parse(text, format), format, box);
             m_format = format;
             m_box = box;
         }

@@ -37,6 +37,8 @@ struct TextFormat {
     float lineSpacing = 1;
     /// When false, tags are shown as they stand.
     bool richText = true;
+    /// As if the whole text stood in <b>.
+    bool bold = false;
 
     bool operator==(const TextFormat&) const = default;
 };

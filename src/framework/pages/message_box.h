@@ -25,6 +25,8 @@ public:
     Handle<ZupText> m_messageText;
     Handle<ZupText> m_secondaryText;
     Handle<ZupText> m_tertiaryText;
+    /// The first button's answer. Set on the object, it lets a box that was only enabled be closed.
+    MB m_primary = MB::INVALID;
 
     void ShowMessage(std::string header, std::string message, MB primary, MB secondary, MB tertiary,
                      TavrosiUIPage* receiver, std::string id);
@@ -47,7 +49,6 @@ private:
 
     Handle<TavrosiUIPage> m_receiver;
     std::string m_sReceiverID;
-    MB m_primary = MB::INVALID;
     MB m_secondary = MB::INVALID;
     MB m_terriary = MB::INVALID;
     std::string m_sHeader;
