@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "game/slot/slot_symbol.h"
 
 namespace vidovaro {
@@ -16,6 +17,12 @@ using PayLine = std::vector<SlotSymbol>;
 std::optional<SlotSymbol> MatchOf(const PayLine& line);
 /// The coins that a line pays; 0 for a match that wins something else.
 int CoinsFor(const PayLine& line, bool isCashOut);
+/// The chips that a line of chips pays.
+int ChipsForMatch();
+/// The wait for the next gift of free chips.
+TimeSpan FreeChipInterval(bool isCashOut);
+/// How often a full outcome bag holds `kind`.
+int FullBagCount(SlotSymbol kind);
 
 /// "Money Raid Chip".
 std::string ToText(const PayLine& line);

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/video/base_game_manager.h"
+#include "game/village/user_resources_manager.h"
 
 namespace vidovaro {
 
 class BuildingResourcesManager;
-class UserResourcesManager;
 
 /// This game's manager. It names each video after its placement or reward event, tells the player when
 /// there is none, and has the opponent roster built.
@@ -25,6 +25,8 @@ public:
     };
 
     static inline Handle<TavrosiGameManager> I;
+    /// The opponent roster, built once per run.
+    static inline std::vector<UserResourcesManager::User> m_users;
 
     Handle<BuildingResourcesManager> m_rsManager;
     Handle<UserResourcesManager> m_userRSManger;

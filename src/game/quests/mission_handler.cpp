@@ -1,0 +1,112 @@
+#include "game/quests/mission_handler.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/core/math.h"
+#include "framework/records/record_fields.h"
+#include "framework/records/saver.h"
+
+namespace vidovaro::TavrosiGameUserData {
+
+VIDOVARO_RECORD_FIELDS(Mission, m_type, m_count, m_finishCount, m_isCollected)
+
+namespace {
+
+constexpr std::string_view kRecordTag = "ZUP_MISSIONS";
+constexpr TimeSpan kPeriod = std::chrono::hours(24);
+
+struct StoredMissions {
+    std::vector<Mission> m_missions;
+    std::string m_timerStr;
+};
+
+VIDOVARO_RECORD_FIELDS(StoredMissions, m_missions, m_timerStr)
+
+}  // namespace
+
+MissionHandler& MissionHandler::I() {
+    static MissionHandler record;
+    return record;
+}
+
+MissionHandler::MissionHandler() : m_startTime(DeviceNow()) {
+    for (int type = 0; Mission& mission : m_missions) mission.m_type = static_cast<Mission::Type>(type++);
+    if (!Load()) Save();
+}
+
+void MissionHandler::AddValue(Mission::Type type, int add) {
+    Mission* mission = GetMission(type);
+    if (!mission || mission->IsFinished()) return;
+    mission->m_count = SaturatingAdd(mission->m_count, add);
+    mission->m_isNew = mission->IsFinished();
+    Save();
+}
+
+Mission* MissionHandler::GetMission(Mission::Type type) {
+    const auto mission = std::ranges::find(m_missions, type, &Mission::m_type);
+    return mission == m_missions.end() ? nullptr : &*mission;
+}
+
+int MissionHandler::GetFinishedMissionNumber() const {
+    return static_cast<int>(std::ranges::count_if(m_missions, &Mission::CanCollect));
+}
+
+int MissionHandler::GetMissionRemainingCount() const {
+    return static_cast<int>(std::ranges::count(m_missions, false, &Mission::IsFinished));
+}
+
+bool MissionHandler::HaveFinishedMission() const {
+    return std::ranges::any_of(m_missions, &Mission::IsFinished);
+}
+
+Mission* MissionHandler::GetFirstFinishMission() {
+    const auto mission = std::ranges::find_if(m_missions, [](const Mission& m) { return m.m_isNew && m.IsFinished(); });
+    return mission == m_missions.end() ? nullptr : &*mission;
+}
+
+TimeSpan MissionHandler::GetRemainingTime() const {
+    return kPeriod - (DeviceNow() - m_startTime);
+}
+
+bool MissionHandler::CheckResetTime() {
+    if (m_startTime > DeviceNow()) {
+        // The device's clock was set back; the period must not stretch by that much.
+        m_startTime = DeviceNow();
+        Save();
+    }
+    if (GetRemainingTime() >= TimeSpan::zero()) return false;
+    ResetAllMissions();
+    return true;
+}
+
+std::string MissionHandler::GetTimeSpanText() {
+    const SpanParts left(CheckResetTime() ? TimeSpan::zero() : GetRemainingTime());
+    return Format(TIME_FORMAT, left.TotalHours(), left.minutes, left.seconds);
+}
+
+void MissionHandler::ResetAllMissions() {
+    for (Mission& mission : m_missions) mission.Restart();
+    m_startTime = DeviceNow();
+    Save();
+}
+
+void MissionHandler::Save() const {
+    ZupSaver::Save(StoredMissions{{m_missions.begin(), m_missions.end()}, ToText(m_startTime)}, kRecordTag);
+}
+
+bool MissionHandler::Load() {
+    const auto stored = ZupSaver::Load<StoredMissions>(kRecordTag);
+    if (!stored) return false;
+    for (Mission& mission : m_missions) {
+        const auto found = std::ranges::find(stored->m_missions, mission.m_type, &Mission::m_type);
+        if (found != stored->m_missions.end()) mission = *found;
+        mission.m_count = std::max(mission.m_count, 0);
+        mission.m_finishCount = std::max(mission.m_finishCount, 0);
+    }
+    m_startTime = ParseDateTime(stored->m_timerStr).value_or(m_startTime);
+    return true;
+}
+
+}  // namespace vidovaro::TavrosiGameUserData
