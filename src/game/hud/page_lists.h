@@ -17,5 +17,7 @@ std::vector<PageType> HidingTheOverlay();
 /// Gives the pages that open by themselves their turn, up to the first that does. The slot machine calls
 /// this in every frame in which it is not paused.
 void OpenFirstDuePage();
+/// What the "DailyRewardButton" of the overlay and of the slot page opens.
+void OpenSignIn();
 
 }  // namespace vidovaro::PageLists

@@ -72,6 +72,7 @@ private:
     void RecordSpin();
     bool ReplaySpin(const PendingReward& spin, bool wasCashOut);
     void CheckResults();
+    void SettleSpin();
 
     Pages m_menuList;
     Pages m_menuList2;
@@ -81,8 +82,6 @@ private:
     bool m_isPelloryEnabled = false;
     bool m_paused = false;
     RewardId m_pendingSpin{};
-    /// A spin that won an attack or a raid whose page has not opened yet.
-    RewardId m_pendingVisit{};
 };
 
 /// Whether there is a slot machine and it is paused.

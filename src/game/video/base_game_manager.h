@@ -39,6 +39,9 @@ private:
     OnRewaredCallBack m_rewaredCallBack;
 };
 
+/// Whether the ad facade has a rewarded video ready.
+bool IsVideoLoaded();
+
 /// Whether there is a gateway and it waits for a video.
 inline bool IsWaitingForVideo() {
     return BaseGameManager::I && BaseGameManager::I->IsShowingAds();

@@ -1,0 +1,51 @@
+#include "game/chips/ui_get_more_chips.h"
+
+#include "engine/text/text.h"
+#include "framework/feedback/buy_button_behavior.h"
+#include "framework/localisation/localizer.h"
+#include "game/chips/chip_handler.h"
+#include "game/slot/slot_machine.h"
+#include "game/video/game_manager.h"
+
+namespace vidovaro {
+
+namespace {
+
+constexpr float kChipDelay = 1.15f;
+
+}  // namespace
+
+void UIGetMoreChips::ShowGetMoreChips() {
+    if (I) I->Enable(true);
+}
+
+void UIGetMoreChips::OnCreate() {
+    I = this;
+    TavrosiUIPage::OnCreate();
+}
+
+void UIGetMoreChips::OnEnable() {
+    m_priceText->SetText(Format("{0} {1}", FREE_CHIPS, Localised("MENU_FREE_TEXT")));
+}
+
+void UIGetMoreChips::OnButtonClicked(Button& button) {
+    if (IsWaitingForVideo()) return;
+    TavrosiUIPage::OnButtonClicked(button);
+    if (IsName(button, "WatchAdsButton")) {
+        WatchVideo();
+    } else if (IsName(button, "ExitButton")) {
+        Enable(false);
+    }
+}
+
+void UIGetMoreChips::WatchVideo() {
+    if (!IsVideoLoaded()) return m_watchAdsButton->StartBehaviour();
+    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::GetMoreChips, [this](bool success) { OnRewared(success); });
+}
+
+void UIGetMoreChips::OnRewared(bool success) {
+    if (success && SlotMachine::I) SlotMachine::I->m_chipHandler->CollectChips(FREE_CHIPS, kChipDelay, "video");
+    Enable(false);
+}
+
+}  // namespace vidovaro

@@ -1,0 +1,44 @@
+#include "game/hud/page_lists.h"
+
+#include "framework/pages/all_ui_handler.h"
+#include "game/attack/ui_attack.h"
+#include "game/attack/ui_attack_recording.h"
+#include "game/chips/ui_get_more_chips.h"
+#include "game/quests/ui_daily_quest.h"
+#include "game/raid/ui_raid.h"
+#include "game/upgrade/ui_overview_map.h"
+#include "game/upgrade/ui_upgrade.h"
+#include "@PPADD@"
+#include "@IAD@"
+
+namespace vidovaro::PageLists {
+
+std::vector<PageType> Pausing() {
+    return {
+        typeid(UIAttack),          //
+        typeid(UIUpgrade),         //
+        typeid(UIRaid),            //
+        typeid(UIPPAdd),           //
+        typeid(UIShowingIAd),      //
+        typeid(UIGetMoreChips),    //
+        typeid(UIAttackRecording), //
+        typeid(UIOverviewMap),     //
+        typeid(UIDailyQuest),      //
+    };
+}
+
+std::vector<PageType> LoweringTheMachine() {
+    return {typeid(UIAttack), typeid(UIUpgrade), typeid(UIRaid)};
+}
+
+std::vector<PageType> HidingTheOverlay() {
+    return {
+        typeid(UIPPAdd),  //
+    };
+}
+
+void OpenFirstDuePage() {}
+
+void OpenSignIn() {}
+
+}  // namespace vidovaro::PageLists

@@ -1,0 +1,45 @@
+#include "game/hud/ui_hud.h"
+
+#include "engine/graphics/canvas_group.h"
+#include "engine/ui/button.h"
+#include "framework/pages/all_ui_handler.h"
+#include "game/player/game_user_data.h"
+#include "game/slot/slot_machine.h"
+#include "game/tutorial/tut_page.h"
+#include "game/village/vidovaro_game_manager.h"
+#include "@PPADD@"
+
+namespace vidovaro {
+
+namespace {
+
+constexpr Vec2 kHandOffset{-30, 0};
+
+}  // namespace
+
+void UIHud::OnFrame() {
+    TavrosiUIPage::OnFrame();
+    if (!IsEnabled()) return;
+    const bool hidden = ShouldHide();
+    m_canvasGroup->alpha = hidden ? 0 : 1;
+    // A modal page that does not pause the machine still keeps touches from the bar.
+    hidden || TavrosiAllUIHandler::I->HaveModalNode() ? DisableRaycaster() : EnableRaycaster();
+}
+
+bool UIHud::ShouldHide() const {
+    if (VidovaroGameManager::I && SlotMachine::I) return SlotMachine::I->HaveOverlayUI(false);
+    return IsPageEnabled<UIPPAdd>();
+}
+
+void UIHud::ShowTUT() {
+    if (TavrosiGameUserData::IsTUTPPShown() || !m_ppButton->Owner().IsActiveInScene() || !TavrosiTUTPage::I) return;
+    TavrosiTUTPage::I->m_handler->ShowClickButton(m_ppButton->Owner(), kHandOffset);
+    TavrosiGameUserData::SetTUTPPShown();
+}
+
+void UIHud::OnButtonClicked(Button& button) {
+    if (ShouldHide() || !PassesTutorialGate(button)) return;
+    TavrosiUIPage::OnButtonClicked(button);
+}
+
+}  // namespace vidovaro
