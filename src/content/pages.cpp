@@ -2,6 +2,11 @@
 
 #include "content/dormant/older_rating_pages.h"
 #include "content/kit/style.h"
+#include "content/hud/overlay_page.h"
+#include "content/hud/top_bar_page.h"
+#include "content/quests/quest_page.h"
+#include "content/slot/more_chips_page.h"
+#include "content/slot/slot_page.h"
 #include "content/stock/stock_pages.h"
 #include "content/video/video_pages.h"
 #include "framework/feedback/popup_text.h"
@@ -14,6 +19,11 @@ namespace {
 void AddPages(Node& pages) {
     AddStockPages(pages);
     AddVideoPages(pages);
+    AddOverlayPage(pages);
+    AddSlotPage(pages);
+    AddTopBarPage(pages);
+    AddMoreChipsPage(pages);
+    AddDailyQuestPage(pages);
 }
 
 /// Pages that no game flow opens.

@@ -2,26 +2,64 @@
 
 #include "content/effects/sounds.h"
 #include "content/kit/kit.h"
+#include "content/loading/loading_screen.h"
 #include "content/pages.h"
+#include "content/tutorial/tutorial_overlay.h"
+#include "content/village/village_resources.h"
+#include "content/village/village_scene.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/text.h"
+#include "framework/haptics/haptics.h"
+#include "game/player/game_user_data.h"
+#include "game/startup/first_loader.h"
+#include "game/startup/game_loader.h"
+#include "game/startup/loading_game.h"
+#include "game/startup/scene_names.h"
+#include "game/video/game_manager.h"
+#include "game/village/building_resources.h"
+#include "sdk/bridge/game_hooks.h"
 
 namespace vidovaro::content {
 namespace {
 
-void BuildTitleScene(Node& scene) {
+constexpr const char* kFirstScene = "FirstScene";
+
+/// Hands the lower layers what they need to know of the game.
+void ConnectLayers() {
+    Haptics::SetVibrateSwitch(TavrosiGameUserData::IsVibrateOn);
+    GameHooks::isGameLoaded = [] { return LoadingGame::IsGameLoaded; };
+}
+
+void BuildFirstScene(Node& scene) {
     AddSoundManagers(scene);
-    Shape(scene, "Background", {0.16f, 0.09f, 0.34f, 1}, Fill(-100));
-    Picture(scene, "icons/chips", At(0, 300, 420));
-    Ribbon(scene, {}, At(0, 0, 800, 170)).SetText("Vidovaro");
-    BuildPageManager(scene);
+    Group(scene, "Ground").Add<Image>(Sprite{}, palette::kNight);
+    scene.AddChild("FirstLoader").Add<ZupFirstLoader>();
+}
+
+void BuildLoadingScene(Node& scene) {
+    BuildLoadingScreen(scene).Add<LoadingGame>().m_nextScene = kGameScene;
+}
+
+void BuildGameScene(Node& scene) {
+    auto& loader = scene.AddChild("GameLoader").Add<GameLoader>();
+    loader.m_pageManager = BuildPageManager;
+    loader.m_gameIcon = Sprite::Load("icons/app");
+
+    auto& manager = scene.AddChild("GameManager").Add<TavrosiGameManager>();
+    manager.m_rsManager = BuildBuildingResources(manager.Owner());
+    manager.m_userRSManger = BuildRoster(manager.Owner());
+
+    BuildVillage(scene);
+    BuildTutorialOverlay(scene);
 }
 
 }  // namespace
 
 void Install() {
-    Scenes::Register("TitleScene", BuildTitleScene);
-    Scenes::Load("TitleScene");
+    ConnectLayers();
+    Scenes::Register(kFirstScene, BuildFirstScene);
+    Scenes::Register(kLoadingScene, BuildLoadingScene);
+    Scenes::Register(kGameScene, BuildGameScene);
+    Scenes::Load(kFirstScene);
 }
 
 }  // namespace vidovaro::content

@@ -64,6 +64,10 @@ void TavrosiUIPage::OnCreate() {
 }
 
 void TavrosiUIPage::OnDisable() {
+    Conceal();
+}
+
+void TavrosiUIPage::Conceal() {
     m_fTransitionFactor = m_fVelocity = 0;
     if (m_canvasGroup) m_canvasGroup->alpha = 0;
 }

@@ -97,6 +97,8 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
+    /// Makes the page transparent at once; an enabled one then fades in again.
+    void Conceal();
 
     Handle<CanvasGroup> m_canvasGroup;
     Handle<Image> m_darkBG;

@@ -7,6 +7,7 @@
 namespace vidovaro {
 
 class BottomBarHandler;
+class BuyButtonBehavior;
 class InputPlayerName;
 class ShieldCollectHandler;
 class ShowFinishedBuilding;
@@ -27,6 +28,8 @@ public:
     Handle<InputPlayerName> m_changePlayerName;
     Handle<ShowFinishedBuilding> m_showFinishedBuilding;
     Handle<ZupMovOnEnable> m_attackRecordButton;
+    /// Shakes the coin counter when the player is short of coins.
+    Handle<BuyButtonBehavior> m_coinBehavior;
     Handle<Node> m_hapticsOff;
     Handle<CanvasGroup> m_buttonFadeCG;
 
