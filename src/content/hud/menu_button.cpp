@@ -1,7 +1,7 @@
 #include "content/hud/menu_button.h"
 
 #include "content/kit/kit.h"
-#include "@PPHANDLER@"
+#include "prizes/counters/pp_switch.h"
 
 namespace vidovaro::content {
 namespace {

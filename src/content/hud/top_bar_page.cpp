@@ -3,12 +3,10 @@
 #include "content/hud/menu_button.h"
 #include "content/kit/kit.h"
 #include "game/hud/ui_hud.h"
-#include "@PPTEXT@"
+#include "prizes/counters/ui_pp_text.h"
 
 namespace vidovaro::content {
 namespace {
-
-using Currency = TavrosiPPCardHandler::Currency;
 
 Button& WalletButton(Node& bar, std::string name, Currency currency, std::string_view icon, float x) {
     const ButtonParts wallet = PictureButton(bar, std::move(name), {}, Top(x, kSecondRow, 410, 84));

@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "engine/graphics/canvas_group.h"
 #include "game/quests/ui_daily_quest.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro::content {
 namespace {

@@ -6,8 +6,8 @@
 #include "framework/localisation/localizer.h"
 #include "game/player/game_user_data.h"
 #include "game/slot/slot_machine.h"
-#include "@GIVE@"
-#include "@PPCARD@"
+#include "prizes/collect/ui_give_pp_handler.h"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 

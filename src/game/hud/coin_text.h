@@ -2,7 +2,7 @@
 
 #include "game/hud/coin_formats.h"
 #include "game/hud/counter_motion.h"
-#include "@CURTEXT@"
+#include "prizes/counters/currency_text.h"
 
 namespace vidovaro {
 

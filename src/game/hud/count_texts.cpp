@@ -1,9 +1,8 @@
 #include "game/hud/count_texts.h"
 
-#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "game/player/game_user_data.h"
-#include "@DUMBREL@"
+#include "prizes/record/dumbrel_user_data.h"
 
 namespace vidovaro {
 
@@ -31,10 +30,10 @@ void StarText::Show(int stars) {
 }
 
 void TavrosiCouponText::OnFrame() {
-    const double coupons = TavrosiDumbrelUserData::GetCoupons();
+    const int coupons = TavrosiDumbrelUserData::GetCoupons();
     if (m_value == coupons) return;
     m_value = coupons;
-    m_text->SetText(Format("{0:0.##}", coupons));
+    m_text->SetText(std::to_string(coupons));
 }
 
 }  // namespace vidovaro

@@ -37,7 +37,7 @@ protected:
     void OnFrame() override;
 
 private:
-    std::optional<double> m_value;
+    std::optional<int> m_value;
 };
 
 }  // namespace vidovaro

@@ -8,8 +8,8 @@
 #include "game/raid/ui_raid.h"
 #include "game/upgrade/ui_overview_map.h"
 #include "game/upgrade/ui_upgrade.h"
-#include "@PPADD@"
-#include "@IAD@"
+#include "prizes/popups/ui_pp_add.h"
+#include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::PageLists {
 

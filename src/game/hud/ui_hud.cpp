@@ -7,7 +7,7 @@
 #include "game/slot/slot_machine.h"
 #include "game/tutorial/tut_page.h"
 #include "game/village/vidovaro_game_manager.h"
-#include "@PPADD@"
+#include "prizes/popups/ui_pp_add.h"
 
 namespace vidovaro {
 

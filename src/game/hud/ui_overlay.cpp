@@ -15,7 +15,7 @@
 #include "game/village/input_player_name.h"
 #include "game/village/show_finished_building.h"
 #include "game/village/show_result_ui.h"
-#include "@PPCARD@"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 

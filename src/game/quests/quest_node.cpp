@@ -4,7 +4,7 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
-#include "@PPCARD@"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 

@@ -10,6 +10,7 @@
 #include "game/slot/slot_machine.h"
 #include "game/upgrade/ui_upgrade.h"
 #include "game/video/game_manager.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro {
 

@@ -4,10 +4,10 @@
 
 #include "framework/pages/ui_page.h"
 #include "game/quests/quest_node.h"
-#include "@VIDBTN@"
 
 namespace vidovaro {
 
+class VideoAdButtonBehavior;
 class ZupMovOnEnable;
 
 /// The page of the daily quests. It steps aside while the chips of a collected quest fly in.

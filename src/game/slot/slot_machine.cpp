@@ -12,8 +12,8 @@
 #include "game/slot/spin_slot_entity.h"
 #include "game/tutorial/tut_page.h"
 #include "game/village/vidovaro_game_manager.h"
-#include "@DUMBREL@"
-#include "@PPCARD@"
+#include "prizes/record/dumbrel_user_data.h"
+#include "prizes/rules/pp_card_handler.h"
 #include "sdk/ads/remote_cfgs.h"
 
 namespace vidovaro {
@@ -166,7 +166,7 @@ void SlotMachine::RecordSpin() {
 }
 
 bool SlotMachine::ReplaySpin(const PendingReward& spin, bool wasCashOut) {
-    if (!IsFree() || (wasCashOut && !TavrosiPPCardHandler::IsInitialized())) return false;
+    if (!IsFree() || (wasCashOut && !TavrosiPPCardHandler::IsInitialized)) return false;
     const PayLine targets = ParsePayLine(spin.cause);
     if (targets.size() != m_slots.size() || (wasCashOut && !TavrosiPPCardHandler::IsPPEnabled())) {
         // It cannot be played as it was bought, so the player gets the chip back.

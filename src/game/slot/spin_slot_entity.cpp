@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/slot/slot_machine.h"
-#include "@PPCARD@"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "framework/sound/sound_manager.h"
 #include "game/slot/slot_machine.h"
-#include "@DUMBREL@"
+#include "prizes/record/dumbrel_user_data.h"
 
 namespace vidovaro {
 

@@ -7,7 +7,7 @@
 #include "game/player/game_user_data.h"
 #include "game/startup/scene_names.h"
 #include "platform/log.h"
-#include "@BRIDGE@"
+#include "sdk/bridge/upload_sdk_helper.h"
 
 namespace vidovaro {
 
@@ -21,8 +21,8 @@ void ZupFirstLoader::OnCreate() {
     TavrosiTimeHandler::I().GetTimeFromSever();
     TavrosiGameUserData::Init();
     ZupMusicSave::Init();
-    TavrosiUploadSDKHelper::Initialize(nullptr);
-    @LOGOFF@;
+    TavrosiUploadSDKHelper::Initialize();
+    platform::SetLogEnabled(false);
 }
 
 Routine ZupFirstLoader::Load() {

@@ -4,13 +4,13 @@
 #include "framework/core/social_handler.h"
 #include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
-#include "@RATE@"
+#include "framework/rating/in_app_review.h"
 #include "framework/time/time_handler.h"
 #include "game/player/game_user_data.h"
 #include "platform/log.h"
-#include "@MERGE@"
+#include "sdk/ads/merge_ads_handler.h"
 #include "sdk/ads/remote_cfgs.h"
-#include "@BRIDGE@"
+#include "sdk/bridge/upload_sdk_helper.h"
 #include "sdk/core/outside_services.h"
 
 namespace vidovaro {
@@ -31,7 +31,7 @@ void StartAnalyticsOnce() {
 void ZupGameLoader::OnCreate() {
     TavrosiGameUserData::Init();
     Time::SetTargetFrameRate(kFramesPerSecond);
-    @LOGOFF@;
+    platform::SetLogEnabled(false);
     _i = this;
     ZupMusicSave::Init();
     theTavrosiLocalizer::Initialize();

@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/player/game_user_data.h"
 #include "game/startup/scene_names.h"
-#include "@PPCARD@"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 
@@ -33,7 +33,7 @@ void LoadingGame::OnStart() {
 
 void LoadingGame::OnFrame() {
     m_fTimer += Time::Delta();
-    if (!MayActivate(m_async->progress, m_fTimer, TavrosiPPCardHandler::IsInitialized())) return;
+    if (!MayActivate(m_async->progress, m_fTimer, TavrosiPPCardHandler::IsInitialized)) return;
     m_async->allowActivation = true;
     IsGameLoaded = true;
 }

@@ -1,6 +1,6 @@
 #include "game/video/base_game_manager.h"
 
-#include "@MERGE@"
+#include "sdk/ads/merge_ads_handler.h"
 
 namespace vidovaro {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/pages/text_popup_menu.h"
-#include "@MERGE@"
+#include "sdk/ads/merge_ads_handler.h"
 
 namespace vidovaro {
 
