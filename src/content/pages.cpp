@@ -1,6 +1,7 @@
 #include "content/pages.h"
 
 #include "content/dormant/older_rating_pages.h"
+#include "content/dormant/task_page.h"
 #include "content/kit/style.h"
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
@@ -29,6 +30,7 @@ void AddPages(Node& pages) {
 /// Pages that no game flow opens.
 void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
+    AddTaskPage(pages);
 }
 
 }  // namespace

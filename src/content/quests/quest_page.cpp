@@ -14,7 +14,7 @@ constexpr Vec2 kRowSize{880, 186};
 /// In the order of Mission::Type.
 constexpr std::array kQuestIcons{"icons/chips", "icons/coins", "menu/upgrade", "icons/raid", "icons/attack"};
 
-QuestNode& QuestRow(Node& list, Mission::Type type, std::string_view icon, std::string_view rewardIcon) {
+QuestNode& QuestRow(Node& list, Mission::Type type, std::string_view icon) {
     auto& row = Card(list, "Quest", At(0, 0, kRowSize.x, kRowSize.y)).Add<QuestNode>();
     row.m_type = type;
     row.m_canvasGroup = row.Owner().Add<CanvasGroup>();
@@ -24,7 +24,6 @@ QuestNode& QuestRow(Node& list, Mission::Type type, std::string_view icon, std::
     row.m_meter = meter.fill;
     row.m_numberText = meter.label;
 
-    Picture(row, rewardIcon, Right(166, 50, 58));
     row.m_chipRewardText = Label(row, "RewardText", {}, Heading(42).Left().OneLine(), Right(80, 50, 104, 56));
     row.m_progressHolder = Group(row, "InProgress");
     row.m_finishHolder = Group(row, "Finished");
@@ -36,12 +35,14 @@ QuestNode& QuestRow(Node& list, Mission::Type type, std::string_view icon, std::
 
 }  // namespace
 
+Place QuestRewardPlace() { return Right(166, 50, 58); }
+
 Place QuestButtonPlace() { return Right(126, -26, 204, 88); }
 
-QuestNodes QuestRows(Parent parent, const Place& place, std::string_view rewardIcon) {
+QuestNodes QuestRows(Parent parent, const Place& place) {
     Node& list = Grid(parent, "Quests", {.size = kRowSize, .gap = 14}, place);
     QuestNodes rows;
-    for (int type = 0; const char* icon : kQuestIcons) rows.emplace_back(QuestRow(list, static_cast<Mission::Type>(type++), icon, rewardIcon));
+    for (int type = 0; const char* icon : kQuestIcons) rows.emplace_back(QuestRow(list, static_cast<Mission::Type>(type++), icon));
     return rows;
 }
 
@@ -51,8 +52,9 @@ void AddDailyQuestPage(Node& pages) {
     Node& dialog = Dialog(*page.m_movHelper, "MENU_DAILY_QUEST_TITLE", {1000, 1470}).node;
     page.m_remainingText = Label(dialog, "RemainingText", {}, Body(38).OneLine(), Top(0, 166, 860, 64));
 
-    page.m_nodes = QuestRows(dialog, Top(0, 716, 880, 1000), "icons/chip");
+    page.m_nodes = QuestRows(dialog, Top(0, 716, 880, 1000));
     for (QuestNode* row : page.m_nodes) {
+        Picture(*row, "icons/chip", QuestRewardPlace());
         TextButton(*row->m_progressHolder, "GoDailyButton", "MENU_QUEST_GO_TEXT", Hue::Green, QuestButtonPlace());
         TextButton(*row->m_finishHolder, "CollectDailyButton", "MENU_QUEST_COLLECT_TEXT", Hue::Gold, QuestButtonPlace());
     }

@@ -4,6 +4,7 @@
 
 #include "content/hud/menu_button.h"
 #include "content/kit/kit.h"
+#include "content/popups/collect_parts.h"
 #include "content/slot/reel.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
@@ -12,6 +13,7 @@
 #include "game/slot/spin_button_handler.h"
 #include "game/slot/spin_slot_entity.h"
 #include "game/slot/ui_slot_machine.h"
+#include "prizes/collect/ui_give_pp_handler.h"
 
 namespace vidovaro::content {
 namespace {
@@ -67,7 +69,7 @@ ChipHandler& Chips(Node& cabinet) {
     auto& chips = Group(cabinet, "Chips", Bottom(0, kPayLine)).Add<ChipHandler>();
     const CounterParts count = FramedCounter(cabinet, "ChipCount", "icons/chip", Bottom(14, kDeck, 470, 84));
     chips.m_extraChipText = count.label;
-    chips.m_giveChipsHandler = @GIVEBUILD@;
+    chips.m_giveChipsHandler = FlyingIconsTo(count.icon, "icons/chip");
 
     Node& gift = Group(cabinet, "FreeChips", Bottom(384, kConsole, 210, 170));
     Picture(gift, "icons/chips", At(-46, 34, 104));

@@ -191,6 +191,10 @@ void TavrosiUIPage::AddButton(Button& button) {
     };
 }
 
+bool TavrosiUIPage::NameContains(const Button& button, std::string_view part) {
+    return button.Owner().Name().find(part) != std::string::npos;
+}
+
 bool TavrosiUIPage::IsName(const Button& button, std::string_view name) {
     return button.Owner().Name() == name;
 }

@@ -88,6 +88,7 @@ public:
     /// Binds a button that was made after the page.
     void AddButton(Button& button);
     static bool IsName(const Button& button, std::string_view name);
+    static bool NameContains(const Button& button, std::string_view part);
 
     /// The page's place in the manager's registry, or -1.
     int GetIndex() const { return m_index; }

@@ -20,10 +20,6 @@ namespace {
 constexpr int kOpenQuestsForReset = 3;
 constexpr float kChipDelay = 2;
 
-bool NameContains(const Button& button, std::string_view part) {
-    return button.Owner().Name().find(part) != std::string::npos;
-}
-
 }  // namespace
 
 void UIDailyQuest::OnCreate() {
