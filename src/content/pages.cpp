@@ -2,9 +2,9 @@
 
 #include "content/dormant/older_rating_pages.h"
 #include "content/dormant/task_page.h"
-#include "content/kit/style.h"
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
+#include "content/kit/style.h"
 #include "content/quests/quest_page.h"
 #include "content/slot/more_chips_page.h"
 #include "content/slot/slot_page.h"

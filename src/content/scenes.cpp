@@ -28,7 +28,7 @@ constexpr const char* kFirstScene = "FirstScene";
 void ConnectLayers() {
     Haptics::SetVibrateSwitch(TavrosiGameUserData::IsVibrateOn);
     GameHooks::isGameLoaded = [] { return LoadingGame::IsGameLoaded; };
-    GameHooks::onRewardRulesAnswered = TavrosiPPCardHandler::OnRewardRulesAnswered;
+    TavrosiPPCardHandler::Connect();
 }
 
 void BuildFirstScene(Node& scene) {

@@ -34,7 +34,8 @@ void AddTaskPage(Node& pages) {
 
     page.m_nodes = QuestRows(dialog, Top(0, 750, 880, 1000));
     for (QuestNode* row : page.m_nodes) {
-        ByMode(row->Owner(), Picture(*row, "icons/pearl", QuestRewardPlace()), Picture(*row, "icons/coin", QuestRewardPlace()));
+        ByMode(row->Owner(), Picture(*row, "icons/pearl", QuestRewardPlace()),
+               Picture(*row, "icons/coin", QuestRewardPlace()));
         VideoButton(*row->m_finishHolder, "GetButton", "MENU_TASK_GET_TEXT", QuestButtonPlace());
     }
 }

@@ -14,18 +14,23 @@ constexpr float kColumnInset = 86;
 
 }  // namespace
 
-Place CoinCounterPlace() { return Top(-262, kFirstRow, 460, 84); }
+Place CoinCounterPlace() {
+    return Top(-262, kFirstRow, 460, 84);
+}
 
-LabelledButtonParts MenuButton(Parent parent, std::string name, std::string_view icon, const Words& caption, const Place& place) {
+LabelledButtonParts MenuButton(Parent parent, std::string name, std::string_view icon, const Words& caption,
+                               const Place& place) {
     const ButtonParts parts = PictureButton(parent, std::move(name), "menu/plate", place);
     Picture(parts.face, "Icon", icon, At(0, place.size.y * 0.07f, place.size.y * 0.8f));
-    Text& label = Label(parts.face, "Caption", caption, Heading(std::max(30.0f, place.size.y * 0.23f)).OneLine(), BottomBand(4, 48, -20));
+    Text& label = Label(parts.face, "Caption", caption,
+                        Heading(std::max(30.0f, place.size.y * 0.23f)).OneLine(), BottomBand(4, 48, -20));
     return {parts.node, parts.button, parts.face, label};
 }
 
 Node& SideColumn(Parent page, Side side) {
     const auto corner = side == Side::Left ? TopLeft : TopRight;
-    return Grid(page, "SideButtons", {.size = Vec2{kButtonSize}, .gap = kButtonGap}, corner(kColumnInset, kColumnTop + kColumnHeight / 2, kButtonSize, kColumnHeight));
+    return Grid(page, "SideButtons", {.size = Vec2{kButtonSize}, .gap = kButtonGap},
+                corner(kColumnInset, kColumnTop + kColumnHeight / 2, kButtonSize, kColumnHeight));
 }
 
 LabelledButtonParts SideButton(Parent column, std::string name, std::string_view icon, const Words& caption) {

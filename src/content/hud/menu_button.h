@@ -15,7 +15,8 @@ Place CoinCounterPlace();
 enum class Side { Left, Right };
 
 /// An icon on a round plate, with a caption.
-LabelledButtonParts MenuButton(Parent parent, std::string name, std::string_view icon, const Words& caption, const Place& place);
+LabelledButtonParts MenuButton(Parent parent, std::string name, std::string_view icon, const Words& caption,
+                               const Place& place);
 /// A column down the side of the village, which arranges up to five active SideButtons.
 Node& SideColumn(Parent page, Side side);
 LabelledButtonParts SideButton(Parent column, std::string name, std::string_view icon, const Words& caption);

@@ -54,11 +54,14 @@ void AddStars(UIOverlay& page) {
 }
 
 void AddShields(UIOverlay& page) {
-    auto& shields = Picture(page, "Shields", "hud/counter", Top(384, kFirstRow, 280, 84)).Owner().Add<ShieldCollectHandler>();
+    auto& shields = Picture(page, "Shields", "hud/counter", Top(384, kFirstRow, 280, 84))
+                        .Owner()
+                        .Add<ShieldCollectHandler>();
     for (int i = 0; i < TavrosiGameUserData::kMaxShields; ++i) {
         Node& socket = Group(shields, "Socket", At(80 * static_cast<float>(i - 1), 0));
         Picture(socket, "hud/shield_socket", At(0, 0, 54));
-        shields.m_shields.emplace_back(PopIn(Picture(socket, "Shield", "icons/shield", At(0, 0, kShieldSize))).Owner());
+        shields.m_shields.emplace_back(
+            PopIn(Picture(socket, "Shield", "icons/shield", At(0, 0, kShieldSize))).Owner());
     }
     shields.m_shieldObj = FlyingIcon(shields, "icons/shield", kShieldSize);
     shields.m_scaleHelper = PopIn(*shields.m_shieldObj);
@@ -84,14 +87,16 @@ void AddSignInButton(Node& column) {
 void AddButtons(UIOverlay& page) {
     Node& buttons = Group(page, "Buttons");
     page.m_buttonFadeCG = buttons.Add<CanvasGroup>();
-    const auto vibrate = RoundButton(buttons, "HapticsButton", "menu/vibrate", Hue::Purple, Top(474, kSecondRow, 92));
+    const auto vibrate =
+        RoundButton(buttons, "HapticsButton", "menu/vibrate", Hue::Purple, Top(474, kSecondRow, 92));
     page.m_hapticsOff = Picture(vibrate.face, "Off", "menu/switched_off", At(0, 2, 84)).Owner();
 
     Node& column = SideColumn(buttons, Side::Left);
     AddQuestButton(column);
     SideButton(column, "MapOverviewButton", "menu/map", "MENU_MAP_BUTTON_TEXT");
     AddSignInButton(column);
-    const auto record = SideButton(Group(column, "Record", At(0, 0)), "AttackRecordingButton", "menu/attack_record", "MENU_RECORD_BUTTON_TEXT");
+    const auto record = SideButton(Group(column, "Record", At(0, 0)), "AttackRecordingButton",
+                                   "menu/attack_record", "MENU_RECORD_BUTTON_TEXT");
     page.m_attackRecordButton = SlideIn(record, {-220, 0});
     record.node.SetActive(false);
 }

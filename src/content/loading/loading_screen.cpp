@@ -13,9 +13,14 @@ void AddHoppingSymbols(Node& screen) {
     Node& row = Group(screen, "Symbols", At(0, -700));
     auto wave = AnimationClip::Loop("Wave", 1.1f);
     for (float place = 0; const char* symbol : kSymbols) {
-        const std::string name = Picture(row, std::to_string(row.ChildCount()), symbol, At(150 * (place - 2), 0, 124)).Owner().Name();
+        const std::string name =
+            Picture(row, std::to_string(row.ChildCount()), symbol, At(150 * (place - 2), 0, 124))
+                .Owner()
+                .Name();
         const float start = 0.11f * place++;
-        wave.Move(name, {{start, {0, 0}}, {start + 0.22f, {0, 56}, KeyEase::Out}, {start + 0.44f, {0, 0}, KeyEase::In}});
+        wave.Move(
+            name,
+            {{start, {0, 0}}, {start + 0.22f, {0, 56}, KeyEase::Out}, {start + 0.44f, {0, 0}, KeyEase::In}});
     }
     row.Add<Animator>().AddClip(std::move(wave)).m_defaultClip = "Wave";
 }

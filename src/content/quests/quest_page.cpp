@@ -35,14 +35,19 @@ QuestNode& QuestRow(Node& list, Mission::Type type, std::string_view icon) {
 
 }  // namespace
 
-Place QuestRewardPlace() { return Right(166, 50, 58); }
+Place QuestRewardPlace() {
+    return Right(166, 50, 58);
+}
 
-Place QuestButtonPlace() { return Right(126, -26, 204, 88); }
+Place QuestButtonPlace() {
+    return Right(126, -26, 204, 88);
+}
 
 QuestNodes QuestRows(Parent parent, const Place& place) {
     Node& list = Grid(parent, "Quests", {.size = kRowSize, .gap = 14}, place);
     QuestNodes rows;
-    for (int type = 0; const char* icon : kQuestIcons) rows.emplace_back(QuestRow(list, static_cast<Mission::Type>(type++), icon));
+    for (int type = 0; const char* icon : kQuestIcons)
+        rows.emplace_back(QuestRow(list, static_cast<Mission::Type>(type++), icon));
     return rows;
 }
 
@@ -55,13 +60,20 @@ void AddDailyQuestPage(Node& pages) {
     page.m_nodes = QuestRows(dialog, Top(0, 716, 880, 1000));
     for (QuestNode* row : page.m_nodes) {
         Picture(*row, "icons/chip", QuestRewardPlace());
-        TextButton(*row->m_progressHolder, "GoDailyButton", "MENU_QUEST_GO_TEXT", Hue::Green, QuestButtonPlace());
-        TextButton(*row->m_finishHolder, "CollectDailyButton", "MENU_QUEST_COLLECT_TEXT", Hue::Gold, QuestButtonPlace());
+        TextButton(*row->m_progressHolder, "GoDailyButton", "MENU_QUEST_GO_TEXT", Hue::Green,
+                   QuestButtonPlace());
+        TextButton(*row->m_finishHolder, "CollectDailyButton", "MENU_QUEST_COLLECT_TEXT", Hue::Gold,
+                   QuestButtonPlace());
     }
 
-    Node& actions = Grid(dialog, "Actions", {.size = {430, 126}, .columns = 0, .gap = 20}, Bottom(0, 156, 880, 126));
-    page.m_collectAllButton = TextButton(actions, "CollectAllButton", "MENU_QUEST_COLLECT_ALL_TEXT", Hue::Gold, At(0, 0, 430, 126)).button;
-    page.m_videoAdButton = VideoButton(actions, "ResetNowAdButton", "MENU_QUEST_RESET_TEXT", At(0, 0, 430, 126)).node.Add<VideoAdButtonBehavior>();
+    Node& actions =
+        Grid(dialog, "Actions", {.size = {430, 126}, .columns = 0, .gap = 20}, Bottom(0, 156, 880, 126));
+    page.m_collectAllButton =
+        TextButton(actions, "CollectAllButton", "MENU_QUEST_COLLECT_ALL_TEXT", Hue::Gold, At(0, 0, 430, 126))
+            .button;
+    page.m_videoAdButton =
+        VideoButton(actions, "ResetNowAdButton", "MENU_QUEST_RESET_TEXT", At(0, 0, 430, 126))
+            .node.Add<VideoAdButtonBehavior>();
 }
 
 }  // namespace vidovaro::content

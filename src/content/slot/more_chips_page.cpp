@@ -13,7 +13,8 @@ void AddMoreChipsPage(Node& pages) {
     Picture(dialog, "icons/chips", At(0, 210, 320));
     page.m_priceText = Label(dialog, "PriceText", {}, Amount(88), At(0, -20, 700, 116));
     Label(dialog, "MENU_OUT_OF_CHIPS_TEXT", Body(38), At(0, -170, 740, 160));
-    page.m_watchAdsButton = VideoButton(dialog, "WatchAdsButton", "MB_WATCH", Bottom(0, 160, 460, 140)).node.Add<BuyButtonBehavior>();
+    page.m_watchAdsButton = VideoButton(dialog, "WatchAdsButton", "MB_WATCH", Bottom(0, 160, 460, 140))
+                                .node.Add<BuyButtonBehavior>();
 }
 
 }  // namespace vidovaro::content

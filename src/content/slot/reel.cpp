@@ -12,7 +12,8 @@ namespace {
 constexpr float kSymbolSize = 190;
 /// In the order of SlotSymbol.
 constexpr std::array<const char*, kSlotSymbolCount> kSymbolSprites{
-    "icons/coin", "icons/attack", "icons/pearl", "icons/shield", "icons/money_bag", "icons/raid", "icons/amber", "icons/chips"};
+    "icons/coin",      "icons/attack", "icons/pearl", "icons/shield",
+    "icons/money_bag", "icons/raid",   "icons/amber", "icons/chips"};
 
 SlotItem& SymbolPicture(Parent parent, SlotSymbol kind, const char* sprite) {
     auto& item = Group(parent, std::string(NameOf(kind)), At(0, 0)).Add<SlotItem>();
@@ -27,7 +28,8 @@ SlotItem& SymbolPicture(Parent parent, SlotSymbol kind, const char* sprite) {
 
 SlotSpinItem& ReelPlace(Parent strip) {
     auto& place = Group(strip, "Place", At(0, 0)).Add<SlotSpinItem>();
-    for (int kind = 0; const char* sprite : kSymbolSprites) place.m_items.emplace_back(SymbolPicture(place, static_cast<SlotSymbol>(kind++), sprite));
+    for (int kind = 0; const char* sprite : kSymbolSprites)
+        place.m_items.emplace_back(SymbolPicture(place, static_cast<SlotSymbol>(kind++), sprite));
     return place;
 }
 

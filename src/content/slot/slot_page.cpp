@@ -24,7 +24,15 @@ constexpr float kDeck = 264;
 constexpr float kConsole = 100;
 constexpr float kReelPitch = 255;
 /// The sockets of the left half, from the bottom up.
-constexpr std::array<Vec2, 9> kSockets{{{-424, 350}, {-424, 420}, {-424, 490}, {-424, 560}, {-424, 630}, {-410, 694}, {-350, 720}, {-280, 720}, {-210, 720}}};
+constexpr std::array<Vec2, 9> kSockets{{{-424, 350},
+                                        {-424, 420},
+                                        {-424, 490},
+                                        {-424, 560},
+                                        {-424, 630},
+                                        {-410, 694},
+                                        {-350, 720},
+                                        {-280, 720},
+                                        {-210, 720}}};
 
 /// Three sets of bulbs that light in turn, so that the light runs up both sides.
 void AddLights(Node& cabinet) {
@@ -39,13 +47,15 @@ void AddLights(Node& cabinet) {
             Picture(bulbs, "slot/bulb", Bottom(-kSockets[i].x, kSockets[i].y));
         }
         Keyframes<float> alphas;
-        for (int beat = 0; beat <= kSets; ++beat) alphas.push_back({kBeat * static_cast<float>(beat), beat % kSets == set ? 1.0f : 0.1f});
+        for (int beat = 0; beat <= kSets; ++beat)
+            alphas.push_back({kBeat * static_cast<float>(beat), beat % kSets == set ? 1.0f : 0.1f});
         chase.Fade(bulbs.Name(), alphas);
     }
     lights.Add<Animator>().AddClip(std::move(chase)).m_defaultClip = "Chase";
 }
 
-Node& SpinFace(Node& button, std::string name, const char* sprite, const Words& title, const Words& hint, float sunk) {
+Node& SpinFace(Node& button, std::string name, const char* sprite, const Words& title, const Words& hint,
+               float sunk) {
     Node& face = Picture(button, std::move(name), sprite, At(0, 0)).Owner();
     Label(face, title, Heading(84).OneLine(), At(0, 32 - sunk, 400, 110));
     Label(face, hint, Heading(30).OneLine(), At(0, -32 - sunk, 400, 42));
@@ -55,9 +65,12 @@ Node& SpinFace(Node& button, std::string name, const char* sprite, const Words& 
 SpinButtonHandler& SpinButton(Node& cabinet) {
     Node& node = Group(cabinet, "SpinButton", Bottom(0, kConsole + 8, 480, 186));
     auto& handler = node.Add<SpinButtonHandler>();
-    handler.m_spinImage = SpinFace(node, "Up", "slot/spin_button", "MENU_SPIN_TEXT", "MENU_HOLD_FOR_AUTO_TEXT", 0);
-    handler.m_spinButton = SpinFace(node, "Down", "slot/spin_button_down", "MENU_SPIN_TEXT", "MENU_HOLD_FOR_AUTO_TEXT", 24);
-    handler.m_stopButton = SpinFace(node, "Stop", "slot/stop_button", "MENU_STOP_SPIN_TEXT", "MENU_AUTO_SPIN_TEXT", 24);
+    handler.m_spinImage =
+        SpinFace(node, "Up", "slot/spin_button", "MENU_SPIN_TEXT", "MENU_HOLD_FOR_AUTO_TEXT", 0);
+    handler.m_spinButton =
+        SpinFace(node, "Down", "slot/spin_button_down", "MENU_SPIN_TEXT", "MENU_HOLD_FOR_AUTO_TEXT", 24);
+    handler.m_stopButton =
+        SpinFace(node, "Stop", "slot/stop_button", "MENU_STOP_SPIN_TEXT", "MENU_AUTO_SPIN_TEXT", 24);
     Button& button = Clickable(node);
     button.onPress = [&handler] { handler.OnDown(); };
     button.onRelease = [&handler] { handler.OnUp(); };
@@ -88,12 +101,14 @@ void AddSlotPage(Node& pages) {
     auto& machine = cabinet.Add<SlotMachine>();
     machine.m_Holder = cabinet;
     machine.m_machineList = SlotMachineList::Bundled();
-    for (const float x : {-kReelPitch, 0.0f, kReelPitch}) machine.m_slots.emplace_back(Reel(cabinet, Bottom(x, kPayLine, 250, 360)));
+    for (const float x : {-kReelPitch, 0.0f, kReelPitch})
+        machine.m_slots.emplace_back(Reel(cabinet, Bottom(x, kPayLine, 250, 360)));
     Picture(cabinet, "slot/glass", Bottom(0, kPayLine));
     AddLights(cabinet);
     Picture(cabinet, "slot/crest", Bottom(0, 742));
 
-    MenuButton(cabinet, "UpgradeButton", "menu/upgrade", "MENU_BUILD_BUTTON_TEXT", Bottom(-384, kConsole + 12, 160));
+    MenuButton(cabinet, "UpgradeButton", "menu/upgrade", "MENU_BUILD_BUTTON_TEXT",
+               Bottom(-384, kConsole + 12, 160));
     page.m_spinButtonHandler = SpinButton(cabinet);
     page.m_slotMachine = machine;
     machine.m_chipHandler = Chips(cabinet);

@@ -17,7 +17,8 @@ constexpr float kGiftDelay = 0.5f;
 
 std::string ClockText(const SpanParts& left) {
     const auto twoDigits = [](int value) { return Format("{0:D2}", value); };
-    return Format(ChipHandler::TIME_FORMAT, twoDigits(left.hours), twoDigits(left.minutes), twoDigits(left.seconds));
+    return Format(ChipHandler::TIME_FORMAT, twoDigits(left.hours), twoDigits(left.minutes),
+                  twoDigits(left.seconds));
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void ChipHandler::UpdateClock() {
         CollectChips(CHIP_ADD, kGiftDelay, "free chips");
     }
 
-    m_chipMeter->fillAmount = 1 - Clamp01(static_cast<float>(TotalSeconds(remaining) / TotalSeconds(m_chipsMaxTime)));
+    m_chipMeter->fillAmount =
+        1 - Clamp01(static_cast<float>(TotalSeconds(remaining) / TotalSeconds(m_chipsMaxTime)));
     if (const SpanParts left(remaining); m_shownTime != left) {
         m_shownTime = left;
         m_defaultChipText->SetText(ClockText(left));

@@ -40,11 +40,13 @@ void UIGetMoreChips::OnButtonClicked(Button& button) {
 
 void UIGetMoreChips::WatchVideo() {
     if (!IsVideoLoaded()) return m_watchAdsButton->StartBehaviour();
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::GetMoreChips, [this](bool success) { OnRewared(success); });
+    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::GetMoreChips,
+                                        [this](bool success) { OnRewared(success); });
 }
 
 void UIGetMoreChips::OnRewared(bool success) {
-    if (success && SlotMachine::I) SlotMachine::I->m_chipHandler->CollectChips(FREE_CHIPS, kChipDelay, "video");
+    if (success && SlotMachine::I)
+        SlotMachine::I->m_chipHandler->CollectChips(FREE_CHIPS, kChipDelay, "video");
     Enable(false);
 }
 

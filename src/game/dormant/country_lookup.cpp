@@ -18,7 +18,8 @@ Routine LookUpCountry() {
 
     const auto answer = nlohmann::json::parse(response.body, nullptr, false);
     const auto code = answer.find("countryCode");
-    if (code != answer.end() && code->is_string()) theTavrosiLocalizer::SetCountryCode(code->get<std::string>());
+    if (code != answer.end() && code->is_string())
+        theTavrosiLocalizer::SetCountryCode(code->get<std::string>());
 }
 
 }  // namespace vidovaro

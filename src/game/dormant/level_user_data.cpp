@@ -26,13 +26,21 @@ std::string StarsKey(int level) {
 
 }  // namespace
 
-int GetCurrLevel() { return StoredCount{kCurrLevelKey, LastLevel.Get(), MAX_LEVELS}.Get(); }
+int GetCurrLevel() {
+    return StoredCount{kCurrLevelKey, LastLevel.Get(), MAX_LEVELS}.Get();
+}
 
-void SetCurrLevel(int level) { Prefs::SetInt(kCurrLevelKey, level); }
+void SetCurrLevel(int level) {
+    Prefs::SetInt(kCurrLevelKey, level);
+}
 
-bool IsLevelUnlocked(int level) { return level <= LastLevel.Get(); }
+bool IsLevelUnlocked(int level) {
+    return level <= LastLevel.Get();
+}
 
-int GetLevelStars(int level) { return std::max(0, Prefs::GetInt(StarsKey(level))); }
+int GetLevelStars(int level) {
+    return std::max(0, Prefs::GetInt(StarsKey(level)));
+}
 
 int SetLevelStars(int level, int stars) {
     const int before = GetLevelStars(level);
@@ -41,12 +49,17 @@ int SetLevelStars(int level, int stars) {
     return stars - before;
 }
 
-std::string GetLevelId() { return Format("Level-{0:D3}", LastLevel.Get()); }
+std::string GetLevelId() {
+    return Format("Level-{0:D3}", LastLevel.Get());
+}
 
-std::string GetLastLevelText() { return std::to_string(LastLevel.Get()); }
+std::string GetLastLevelText() {
+    return std::to_string(LastLevel.Get());
+}
 
 float GetBonusCarats() {
-    const BonusBand band = *std::ranges::find_if(kBonusBands, [](const BonusBand& b) { return Carats.Get() >= b.fromCarats; });
+    const BonusBand band =
+        *std::ranges::find_if(kBonusBands, [](const BonusBand& b) { return Carats.Get() >= b.fromCarats; });
     return std::round(Rng().Float(band.least, band.most) * 100) / 100;
 }
 

@@ -23,7 +23,10 @@ void SpinSlot3D::SetUpPos() {
     for (SlotSpinItem* place : m_spinItems) {
         const float angle = AngleOf(*place);
         const bool facesThePlayer = std::abs(angle) < 90;
-        place->Owner().SetY(m_radius * std::sin(angle * kDegreesToRadians)).SetTilt(angle).SetScale(facesThePlayer ? 1.0f : 0.0f);
+        place->Owner()
+            .SetY(m_radius * std::sin(angle * kDegreesToRadians))
+            .SetTilt(angle)
+            .SetScale(facesThePlayer ? 1.0f : 0.0f);
     }
 }
 
@@ -67,7 +70,8 @@ void SpinSlot3D::JumpToFavouredAngle() {
 void SpinSlot3D::Turn() {
     m_angle = std::remainder(m_angle + m_rotVel * kDegreesPerFrame, 360.0f);
     SetUpPos();
-    if (SlotSpinItem* nearest = GetClosetItem(); std::exchange(m_closetItem, nearest) != nearest) Haptics::Light();
+    if (SlotSpinItem* nearest = GetClosetItem(); std::exchange(m_closetItem, nearest) != nearest)
+        Haptics::Light();
 }
 
 float SpinSlot3D::AngleOf(const SlotSpinItem& place) const {

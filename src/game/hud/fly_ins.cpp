@@ -81,7 +81,7 @@ void ShieldCollectHandler::RefreshIcons() {
     const int shields = TavrosiGameUserData::GetShields();
     if (m_shieldNumber == shields) return;
     m_shieldNumber = shields;
-    for (int index = 0; Node* icon : m_shields) icon->SetActive(index++ < shields);
+    for (int index = 0; Node * icon : m_shields) icon->SetActive(index++ < shields);
 }
 
 }  // namespace vidovaro

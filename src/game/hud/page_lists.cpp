@@ -15,15 +15,15 @@ namespace vidovaro::PageLists {
 
 std::vector<PageType> Pausing() {
     return {
-        typeid(UIAttack),          //
-        typeid(UIUpgrade),         //
-        typeid(UIRaid),            //
-        typeid(UIPPAdd),           //
-        typeid(UIShowingIAd),      //
-        typeid(UIGetMoreChips),    //
-        typeid(UIAttackRecording), //
-        typeid(UIOverviewMap),     //
-        typeid(UIDailyQuest),      //
+        typeid(UIAttack),           //
+        typeid(UIUpgrade),          //
+        typeid(UIRaid),             //
+        typeid(UIPPAdd),            //
+        typeid(UIShowingIAd),       //
+        typeid(UIGetMoreChips),     //
+        typeid(UIAttackRecording),  //
+        typeid(UIOverviewMap),      //
+        typeid(UIDailyQuest),       //
     };
 }
 

@@ -32,7 +32,8 @@ bool UIHud::ShouldHide() const {
 }
 
 void UIHud::ShowTUT() {
-    if (TavrosiGameUserData::IsTUTPPShown() || !m_ppButton->Owner().IsActiveInScene() || !TavrosiTUTPage::I) return;
+    if (TavrosiGameUserData::IsTUTPPShown() || !m_ppButton->Owner().IsActiveInScene() || !TavrosiTUTPage::I)
+        return;
     TavrosiTUTPage::I->m_handler->ShowClickButton(m_ppButton->Owner(), kHandOffset);
     TavrosiGameUserData::SetTUTPPShown();
 }

@@ -44,30 +44,48 @@ constexpr std::string_view kTutorialShownKey = "ZUP_QX_TUT_PP_SHOWN";
 constinit StoredClock chipsClock{"ZUP_VORNEL_CHIPS_TIME"};
 constinit StoredClock keysClock{"ZUP_SPIN_KEYS_TIME"};
 
-std::string Today() { return ToText(LocalDayOf(DeviceNow())); }
+std::string Today() {
+    return ToText(LocalDayOf(DeviceNow()));
+}
 
 }  // namespace
 
-void OpenGame() { kGameRun.Add(1); }
+void OpenGame() {
+    kGameRun.Add(1);
+}
 
-int GetGameRun() { return kGameRun.Get(); }
+int GetGameRun() {
+    return kGameRun.Get();
+}
 
-int GetConsecutiveDays() { return kConsecutiveDays.Get(); }
+int GetConsecutiveDays() {
+    return kConsecutiveDays.Get();
+}
 
 void IncreaseConsecutiveDays() {
     kConsecutiveDays.Set(GetConsecutiveDays() % kSignInDays + 1);
     SetLastDay(Today());
 }
 
-std::string GetLastDay() { return Prefs::GetString(kLastDayKey); }
+std::string GetLastDay() {
+    return Prefs::GetString(kLastDayKey);
+}
 
-void SetLastDay(const std::string& day) { Prefs::SetString(kLastDayKey, day); }
+void SetLastDay(const std::string& day) {
+    Prefs::SetString(kLastDayKey, day);
+}
 
-bool IsTodaySameLastDay() { return GetLastDay() == Today(); }
+bool IsTodaySameLastDay() {
+    return GetLastDay() == Today();
+}
 
-bool ShouldShowDailyReward() { return GetGameRun() >= 2 && !IsTodaySameLastDay(); }
+bool ShouldShowDailyReward() {
+    return GetGameRun() >= 2 && !IsTodaySameLastDay();
+}
 
-bool IsVibrateOn() { return Prefs::GetInt(kVibrateKey, 1) == 1; }
+bool IsVibrateOn() {
+    return Prefs::GetInt(kVibrateKey, 1) == 1;
+}
 
 void SwitchVibrate() {
     Prefs::SetBool(kVibrateKey, !IsVibrateOn());
@@ -78,40 +96,70 @@ void Vibrate() {
     if (IsVibrateOn()) Haptics::Default();
 }
 
-int GetChips() { return kChips.Get(); }
+int GetChips() {
+    return kChips.Get();
+}
 
-void SetChips(int chips) { kChips.Set(chips); }
+void SetChips(int chips) {
+    kChips.Set(chips);
+}
 
-void AddChips(int chips) { kChips.Add(chips); }
+void AddChips(int chips) {
+    kChips.Add(chips);
+}
 
 void RemoveChips(int chips) {
     MissionHandler::I().AddValue(Mission::Type::UseChip, chips);
     kChips.Remove(chips);
 }
 
-bool CanSpin() { return GetChips() > 0; }
+bool CanSpin() {
+    return GetChips() > 0;
+}
 
-DateTime GetChipsTime() { return chipsClock.Get(); }
+DateTime GetChipsTime() {
+    return chipsClock.Get();
+}
 
-void ResetChipsTime() { chipsClock.Restart(); }
+void ResetChipsTime() {
+    chipsClock.Restart();
+}
 
-int GetSpinKeys() { return kSpinKeys.Get(); }
+int GetSpinKeys() {
+    return kSpinKeys.Get();
+}
 
-void SetSpinKeys(int keys) { kSpinKeys.Set(keys); }
+void SetSpinKeys(int keys) {
+    kSpinKeys.Set(keys);
+}
 
-void AddSpinKeys(int keys) { kSpinKeys.Add(keys); }
+void AddSpinKeys(int keys) {
+    kSpinKeys.Add(keys);
+}
 
-void RemoveSpinKeys(int keys) { kSpinKeys.Remove(keys); }
+void RemoveSpinKeys(int keys) {
+    kSpinKeys.Remove(keys);
+}
 
-bool CanSpinOld() { return GetSpinKeys() > 0; }
+bool CanSpinOld() {
+    return GetSpinKeys() > 0;
+}
 
-DateTime GetKeysTime(bool reset) { return reset ? keysClock.Restart() : keysClock.Get(); }
+DateTime GetKeysTime(bool reset) {
+    return reset ? keysClock.Restart() : keysClock.Get();
+}
 
-int GetTotalStar() { return kStars.Get(); }
+int GetTotalStar() {
+    return kStars.Get();
+}
 
-void SetTotalStars(int stars) { kStars.Set(stars); }
+void SetTotalStars(int stars) {
+    kStars.Set(stars);
+}
 
-void AddStars(int stars) { kStars.Add(stars); }
+void AddStars(int stars) {
+    kStars.Add(stars);
+}
 
 bool RemoveStars(int stars) {
     if (GetTotalStar() < stars) return false;
@@ -119,22 +167,40 @@ bool RemoveStars(int stars) {
     return true;
 }
 
-bool IsTUTPPShown() { return Prefs::GetBool(kTutorialShownKey); }
+bool IsTUTPPShown() {
+    return Prefs::GetBool(kTutorialShownKey);
+}
 
-void SetTUTPPShown() { Prefs::SetBool(kTutorialShownKey, true); }
+void SetTUTPPShown() {
+    Prefs::SetBool(kTutorialShownKey, true);
+}
 
-void ResetTUTPPShown() { Prefs::SetBool(kTutorialShownKey, false); }
+void ResetTUTPPShown() {
+    Prefs::SetBool(kTutorialShownKey, false);
+}
 
-int GetCoins() { return BuildingHandler::Me().Coins; }
+int GetCoins() {
+    return BuildingHandler::Me().Coins;
+}
 
-void AddCoins(int coins) { BuildingHandler::Me().AddCoins(coins); }
+void AddCoins(int coins) {
+    BuildingHandler::Me().AddCoins(coins);
+}
 
-void RemoveCoins(int coins) { BuildingHandler::Me().RemoveCoins(coins); }
+void RemoveCoins(int coins) {
+    BuildingHandler::Me().RemoveCoins(coins);
+}
 
-int GetShields() { return BuildingHandler::Me().Shields; }
+int GetShields() {
+    return BuildingHandler::Me().Shields;
+}
 
-void AddShields(int shields) { BuildingHandler::Me().AddShields(shields); }
+void AddShields(int shields) {
+    BuildingHandler::Me().AddShields(shields);
+}
 
-void RemoveShields(int shields) { BuildingHandler::Me().RemoveShields(shields); }
+void RemoveShields(int shields) {
+    BuildingHandler::Me().RemoveShields(shields);
+}
 
 }  // namespace vidovaro::TavrosiGameUserData

@@ -32,7 +32,7 @@ MissionHandler& MissionHandler::I() {
 }
 
 MissionHandler::MissionHandler() : m_startTime(DeviceNow()) {
-    for (int type = 0; Mission& mission : m_missions) mission.m_type = static_cast<Mission::Type>(type++);
+    for (int type = 0; Mission & mission : m_missions) mission.m_type = static_cast<Mission::Type>(type++);
     if (!Load()) Save();
 }
 
@@ -62,7 +62,8 @@ bool MissionHandler::HaveFinishedMission() const {
 }
 
 Mission* MissionHandler::GetFirstFinishMission() {
-    const auto mission = std::ranges::find_if(m_missions, [](const Mission& m) { return m.m_isNew && m.IsFinished(); });
+    const auto mission =
+        std::ranges::find_if(m_missions, [](const Mission& m) { return m.m_isNew && m.IsFinished(); });
     return mission == m_missions.end() ? nullptr : &*mission;
 }
 

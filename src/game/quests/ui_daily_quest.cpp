@@ -69,7 +69,8 @@ void UIDailyQuest::UpdateRemainingTime() {
     const SpanParts left(MissionHandler::I().GetRemainingTime());
     if (m_shownTime == left) return;
     m_shownTime = left;
-    m_remainingText->SetText(Localised("MENU_DAILY_QUEST_REMAINING_TEXT", MissionHandler::I().GetTimeSpanText()));
+    m_remainingText->SetText(
+        Localised("MENU_DAILY_QUEST_REMAINING_TEXT", MissionHandler::I().GetTimeSpanText()));
 }
 
 void UIDailyQuest::GoTo(const QuestNode& node) {
@@ -79,11 +80,12 @@ void UIDailyQuest::GoTo(const QuestNode& node) {
 
 void UIDailyQuest::ResetForVideo() {
     if (!IsVideoLoaded()) return m_videoAdButton->StartBehaviour();
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::ResetDailyQuest, [this](bool success) {
-        if (!success) return;
-        MissionHandler::I().ResetAllMissions();
-        Refresh();
-    });
+    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::ResetDailyQuest,
+                                        [this](bool success) {
+                                            if (!success) return;
+                                            MissionHandler::I().ResetAllMissions();
+                                            Refresh();
+                                        });
 }
 
 void UIDailyQuest::Collect(const QuestNodes& nodes) {

@@ -103,7 +103,8 @@ bool PendingRewards::TryPay(RewardId id, double amount) {
     const Entry* entry = Find(id);
     if (!entry || !(amount > 0)) return false;
     const auto payer = m_payers.find(entry->reward.kind);
-    if (payer == m_payers.end() || !payer->second({entry->reward.kind, amount, entry->reward.cause})) return false;
+    if (payer == m_payers.end() || !payer->second({entry->reward.kind, amount, entry->reward.cause}))
+        return false;
 
     if (Entry* paid = Find(id)) paid->reward.amount -= amount;
     Owed(id) > 0 ? Save() : Settle(id);

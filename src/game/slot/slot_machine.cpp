@@ -11,6 +11,7 @@
 #include "game/slot/spin_payout.h"
 #include "game/slot/spin_slot_entity.h"
 #include "game/tutorial/tut_page.h"
+#include "game/video/base_game_manager.h"
 #include "game/village/vidovaro_game_manager.h"
 #include "prizes/record/dumbrel_user_data.h"
 #include "prizes/rules/pp_card_handler.h"
@@ -35,7 +36,8 @@ std::vector<Handle<TavrosiUIPage>> FindPages(const std::vector<PageType>& types)
 }
 
 bool IsAnyOpen(const std::vector<Handle<TavrosiUIPage>>& pages) {
-    return std::ranges::any_of(pages, [](const TavrosiUIPage* page) { return page && page->Owner().IsActive(); });
+    return std::ranges::any_of(pages,
+                               [](const TavrosiUIPage* page) { return page && page->Owner().IsActive(); });
 }
 
 bool IsSettingOut() {
@@ -49,7 +51,9 @@ void SlotMachine::OnCreate() {
     for (SpinSlotEntity* reel : m_slots) reel->SetOwned(*this);
     m_orgHolderPos = m_Holder->Position();
     for (const bool wasCashOut : {false, true}) {
-        PendingRewards::I().RegisterPayer(wasCashOut ? kCashOutSpin : kPlainSpin, [wasCashOut](const PendingReward& spin) { return I && I->ReplaySpin(spin, wasCashOut); });
+        PendingRewards::I().RegisterPayer(
+            wasCashOut ? kCashOutSpin : kPlainSpin,
+            [wasCashOut](const PendingReward& spin) { return I && I->ReplaySpin(spin, wasCashOut); });
     }
 }
 
@@ -62,7 +66,9 @@ void SlotMachine::OnStart() {
 void SlotMachine::OnFrame() {
     UpdatePause();
     if (!m_paused) PageLists::OpenFirstDuePage();
-    if (!m_isResultsChecked && !HaveOverlayUI(false) && std::ranges::all_of(m_slots, &SpinSlotEntity::IsStopped)) CheckResults();
+    if (!m_isResultsChecked && !HaveOverlayUI(false) &&
+        std::ranges::all_of(m_slots, &SpinSlotEntity::IsStopped))
+        CheckResults();
     SettleSpin();
     PendingRewards::I().PayLeftovers();
     MoveHolder();
@@ -91,7 +97,8 @@ bool SlotMachine::IsBusy() const {
 }
 
 bool SlotMachine::HaveOverlayUI(bool exceptOverlay) const {
-    return (!exceptOverlay && UIOverlay::I && UIOverlay::I->IsShowing()) || IsAnyOpen(m_menuList);
+    return (!exceptOverlay && UIOverlay::I && UIOverlay::I->IsShowing()) || IsAnyOpen(m_menuList) ||
+           IsWaitingForVideo();
 }
 
 float SlotMachine::GetMaxTransitionFactor() const {
@@ -152,7 +159,7 @@ SlotSymbol SlotMachine::DrawResult() {
 
 void SlotMachine::StartReels(const PayLine& targets, float delay) {
     m_isResultsChecked = false;
-    for (auto target = targets.begin(); SpinSlotEntity* reel : m_slots) {
+    for (auto target = targets.begin(); SpinSlotEntity * reel : m_slots) {
         reel->SetResultItem(*target++);
         reel->Spin(delay);
     }
@@ -162,7 +169,8 @@ void SlotMachine::RecordSpin() {
     PayLine targets;
     for (const SpinSlotEntity* reel : m_slots) targets.push_back(reel->GetTargetItem());
     PendingRewards::I().Settle(m_pendingSpin);
-    m_pendingSpin = PendingRewards::I().Promise(m_isPelloryEnabled ? kCashOutSpin : kPlainSpin, 1, ToText(targets));
+    m_pendingSpin =
+        PendingRewards::I().Promise(m_isPelloryEnabled ? kCashOutSpin : kPlainSpin, 1, ToText(targets));
 }
 
 bool SlotMachine::ReplaySpin(const PendingReward& spin, bool wasCashOut) {

@@ -36,7 +36,8 @@ public:
     bool IsBusy() const;
     bool IsPaused() const { return m_paused; }
 
-    /// A page of the pause list is open or, unless `exceptOverlay`, the result banner or name input shows.
+    /// A page of the pause list is open, a video plays or, unless `exceptOverlay`, the result banner or the
+    /// name input shows.
     bool HaveOverlayUI(bool exceptOverlay) const;
     /// How far the most visible page of the pause list has faded in.
     float GetMaxTransitionFactor() const;

@@ -29,12 +29,15 @@ std::optional<SlotSymbol> MatchOf(const PayLine& line) {
 }
 
 int CoinsFor(const PayLine& line, bool isCashOut) {
-    const auto coins = [isCashOut](const char* name) { return Tuned("coins", isCashOut).at(name).get<int>(); };
+    const auto coins = [isCashOut](const char* name) {
+        return Tuned("coins", isCashOut).at(name).get<int>();
+    };
     const auto count = [&line](SlotSymbol kind) { return static_cast<int>(std::ranges::count(line, kind)); };
     const auto match = MatchOf(line);
     if (match == SlotSymbol::Money) return coins("allMoney");
     if (match == SlotSymbol::BigMoney) return coins("allBigMoney");
-    return count(SlotSymbol::Money) * coins("eachMoney") + count(SlotSymbol::BigMoney) * coins("eachBigMoney");
+    return count(SlotSymbol::Money) * coins("eachMoney") +
+           count(SlotSymbol::BigMoney) * coins("eachBigMoney");
 }
 
 int ChipsForMatch() {
@@ -58,18 +61,21 @@ std::string ToText(const PayLine& line) {
 PayLine ParsePayLine(std::string_view text) {
     PayLine line;
     std::istringstream words{std::string(text)};
-    for (std::string word; words >> word;) line.push_back(ParseSlotSymbol(word).value_or(SlotSymbol::Invalid));
+    for (std::string word; words >> word;)
+        line.push_back(ParseSlotSymbol(word).value_or(SlotSymbol::Invalid));
     return line;
 }
 
 SlotMachineList SlotMachineList::Bundled() {
     SlotMachineList list;
-    for (const auto& name : Tuned("firstCashOutSpins")) list.items.push_back(ParseSlotSymbol(name.get<std::string>()).value());
+    for (const auto& name : Tuned("firstCashOutSpins"))
+        list.items.push_back(ParseSlotSymbol(name.get<std::string>()).value());
     return list;
 }
 
 SlotSymbol SlotMachineList::GetItems(int index) const {
-    return index >= 0 && index < std::ssize(items) ? items[static_cast<std::size_t>(index)] : SlotSymbol::Invalid;
+    return index >= 0 && index < std::ssize(items) ? items[static_cast<std::size_t>(index)]
+                                                   : SlotSymbol::Invalid;
 }
 
 std::optional<SlotSymbol> NextScriptedResult(const SlotMachineList& list, FreeWins pending, int& spinCount) {

@@ -39,7 +39,8 @@ SpawnHandler::SpawnHandler() {
         const auto kind = static_cast<SlotSymbol>(value);
         const int full = FullBagCount(kind);
         const auto found = std::ranges::find(stored, kind, &SpawnData::item);
-        m_spawnDatas.push_back({kind, full, found == stored.end() ? full : std::clamp(found->number, 0, full)});
+        m_spawnDatas.push_back(
+            {kind, full, found == stored.end() ? full : std::clamp(found->number, 0, full)});
     }
 }
 

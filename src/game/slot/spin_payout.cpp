@@ -9,8 +9,8 @@
 #include "game/hud/ui_overlay.h"
 #include "game/village/show_result_ui.h"
 #include "game/village/vidovaro_game_manager.h"
-#include "prizes/record/dumbrel_user_data.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/record/dumbrel_user_data.h"
 
 namespace vidovaro {
 

@@ -20,7 +20,9 @@ void SpinSlotEntity::Spin(float delayTimer) {
 }
 
 SlotSpinItem* SpinSlotEntity::GetClosetItem() {
-    return MarkNearest([](const SlotSpinItem& place) { return std::abs(std::remainder(place.Owner().WorldRotation(), 360.0f)); });
+    return MarkNearest([](const SlotSpinItem& place) {
+        return std::abs(std::remainder(place.Owner().WorldRotation(), 360.0f));
+    });
 }
 
 void SpinSlotEntity::ResetMe() {
@@ -34,7 +36,7 @@ void SpinSlotEntity::ResetMe() {
     }
 
     m_spinItems.clear();
-    for (int index = 0; SlotSpinItem* place : m_spinHolderItems) {
+    for (int index = 0; SlotSpinItem * place : m_spinHolderItems) {
         place->SetItem(static_cast<SlotSymbol>(index++ % kSlotSymbolCount));
         const bool inPlay = isCashOut || !place->IsCashOutItem();
         place->m_id = inPlay ? ItemCount() : -1;
@@ -67,7 +69,8 @@ Routine SpinSlotEntity::OnSpin(float /*delayTimer*/) {
 
 SlotSpinItem* SpinSlotEntity::MarkNearest(const std::function<float(const SlotSpinItem&)>& distance) {
     if (m_spinItems.empty()) return nullptr;
-    SlotSpinItem* nearest = std::ranges::min(m_spinItems, {}, [&](const SlotSpinItem* place) { return distance(*place); });
+    SlotSpinItem* nearest =
+        std::ranges::min(m_spinItems, {}, [&](const SlotSpinItem* place) { return distance(*place); });
     for (SlotSpinItem* place : m_spinItems) place->m_isCurrent = place == nearest;
     return nearest;
 }

@@ -48,7 +48,8 @@ void SpinSlotUI::SetSlot(int index) {
 
 SlotSpinItem* SpinSlotUI::GetClosetItem() {
     const float strip = m_holder->Position().y;
-    return MarkNearest([strip](const SlotSpinItem& place) { return std::abs(strip + place.Owner().Position().y); });
+    return MarkNearest(
+        [strip](const SlotSpinItem& place) { return std::abs(strip + place.Owner().Position().y); });
 }
 
 Routine SpinSlotUI::OnSpin(float delayTimer) {
@@ -133,7 +134,8 @@ void SpinSlotUI::Scroll(float steps) {
     m_holder->SetY(-offset);
     for (SlotSpinItem* place : m_spinItems) {
         // Each place stands on the lap that is nearest the pay line, so the strip shows no end.
-        const float fromLine = std::remainder(kItemDistance * static_cast<float>(place->m_id) - offset, length);
+        const float fromLine =
+            std::remainder(kItemDistance * static_cast<float>(place->m_id) - offset, length);
         place->Owner().SetY(offset + fromLine);
     }
 }

@@ -17,7 +17,8 @@ void UISlotMachine::OnEnable() {
 
 void UISlotMachine::OnFrame() {
     TavrosiUIPage::OnFrame();
-    if (IsEnabled()) m_canvasGroup->alpha = std::min(TransitionFactor(), 1 - m_slotMachine->GetMaxTransitionFactor());
+    if (IsEnabled())
+        m_canvasGroup->alpha = std::min(TransitionFactor(), 1 - m_slotMachine->GetMaxTransitionFactor());
 }
 
 void UISlotMachine::OnButtonClicked(Button& button) {

@@ -32,7 +32,9 @@ Routine ZupFirstLoader::Load() {
 
     const auto load = Scenes::Load(kLoadingScene, LoadMode::Additive);
     load->allowActivation = false;
-    const auto mayActivate = [&load] { return load->progress > kEnoughProgress || TavrosiTimeHandler::I().IsBusy(); };
+    const auto mayActivate = [&load] {
+        return load->progress > kEnoughProgress || TavrosiTimeHandler::I().IsBusy();
+    };
     co_await Until(mayActivate);
     load->allowActivation = true;
 }

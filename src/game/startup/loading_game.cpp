@@ -22,7 +22,8 @@ bool LoadingGame::CheckLoadGame() {
 }
 
 bool LoadingGame::MayActivate(float progress, float seconds, bool haveRewardRulesAnswered) {
-    return progress >= kEnoughProgress && (seconds >= kLongestWait || (haveRewardRulesAnswered && seconds > kShortestWait));
+    return progress >= kEnoughProgress &&
+           (seconds >= kLongestWait || (haveRewardRulesAnswered && seconds > kShortestWait));
 }
 
 void LoadingGame::OnStart() {

@@ -10,7 +10,8 @@ namespace vidovaro {
 namespace {
 
 /// In the order of VideoPlace.
-constexpr std::array kPlaceNames{"GetStars", "MoreSpin", "ContinuePlay", "Restart", "Mission", "WalletAd", "GetMoreChips", "ResetDailyQuest"};
+constexpr std::array kPlaceNames{"GetStars", "MoreSpin", "ContinuePlay", "Restart",
+                                 "Mission",  "WalletAd", "GetMoreChips", "ResetDailyQuest"};
 
 }  // namespace
 
@@ -22,7 +23,8 @@ void TavrosiGameManager::OnCreate() {
 
 bool TavrosiGameManager::ShowVideoAds(int p, int extraData, OnRewaredCallBack callBack) {
     if (IsShowingAds()) return false;
-    if (p >= 0 && p < std::ssize(kPlaceNames)) MergeAdsHandler::RewardedVideoName = kPlaceNames[static_cast<std::size_t>(p)];
+    if (p >= 0 && p < std::ssize(kPlaceNames))
+        MergeAdsHandler::RewardedVideoName = kPlaceNames[static_cast<std::size_t>(p)];
     if (BaseGameManager::ShowVideoAds(p, extraData, std::move(callBack))) return true;
     if (UITextPopupMenu::instance) UITextPopupMenu::instance->ShowText("ADS NOT AVAILABLE!", "OK");
     return false;
