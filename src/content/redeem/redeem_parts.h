@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/kit/place.h"
+#include "prizes/rules/currency.h"
+
+namespace vidovaro {
+class CurrencyOrderRequest;
+class TavrosiPackageEntity;
+class TavrosiRedeemEntityPage;
+class UIPPWalletHandler;
+class WithdrawPage;
+}  // namespace vidovaro
+
+/// The pieces that every page with redeemable items is made of.
+namespace vidovaro::content {
+
+inline constexpr Vec2 kItemRowSize{1000, 430};
+
+/// Lays out an item's row on its node, which is kItemRowSize: icon, prize, price, step track, a redeem
+/// button of that name, and the stage widgets of the wallet with their buttons.
+void LayOutItemRow(TavrosiPackageEntity& item, Wallet wallet, std::string_view icon,
+                   std::string redeemButton = "PPRedeemButton");
+
+/// Lays out an order request's texts, meter and buttons on its node, which is 960 by 140.
+void LayOutOrderRequest(CurrencyOrderRequest& request);
+
+/// A hidden panel that fills its parent: the balance, the ticker, the normal wallet's items of the currency
+/// and the note that prizes stay in the game. It leaves room for a Header.
+UIPPWalletHandler& WalletPanel(Parent parent, std::string name, Currency currency);
+
+/// The page's whole wallet view, hidden: backdrop, header with "WalletExitButton", the next withdrawal
+/// with "PPWithdrawButton", and the withdrawals in progress.
+void AddWithdrawView(WithdrawPage& page, Wallet wallet, const char* titleKey);
+
+/// The page's request dialog and waiting icon. Add them last.
+void AddRequestDialog(TavrosiRedeemEntityPage& page);
+
+/// The line that says prizes are for use in the game only.
+void InGameOnlyNote(Parent parent, const Place& place);
+
+}  // namespace vidovaro::content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "prizes/rules/currency.h"
+
+namespace vidovaro {
+
+/// What an order delivers.
+struct Prize {
+    int chips = 0;
+    int coins = 0;
+
+    /// Adds both to the player's record.
+    void Grant() const;
+    /// "40 chips + 10,000 coins", with their icons.
+    std::string GetText() const;
+    bool IsEmpty() const { return chips <= 0 && coins <= 0; }
+    bool operator==(const Prize&) const = default;
+};
+
+/// The prizes and the terms of their orders: assets/tuning/prizes.json.
+struct PrizeTable {
+    static const PrizeTable& I();
+
+    /// Those of the normal wallet, by item id.
+    std::map<Currency, std::vector<Prize>> prizes;
+    int COINS_PER_CARAT = 0;
+    int PROCESSING_VIDEOS = 0;
+    TimeSpan PROCESSING_TIME{};
+    int ORDER_VIDEOS = 0;
+    int SKIP_PRICE = 0;
+    TimeSpan TRANSFER_TIME{};
+
+    std::optional<Prize> Find(Currency currency, int id) const;
+    /// What a whole balance is exchanged for.
+    Prize ForBalance(float carats) const;
+    /// Tells the player every video and wait between a request from that wallet and its prize.
+    std::string TermsText(Wallet wallet) const;
+};
+
+/// How long an order request waits for its videos.
+inline constexpr std::chrono::hours kOrderRequestTime{24};
+
+}  // namespace vidovaro
