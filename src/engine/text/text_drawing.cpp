@@ -19,7 +19,10 @@ public:
         : m_painter(painter), m_layout(layout), m_origin(origin), m_look(look) {
         const Vec2 pixelScale = painter.PixelScale();
         m_pixelsPerUnit = std::max(pixelScale.x, pixelScale.y);
-        if (!look.steady) {
+        if (look.steady) {
+            // From a whole pixel, the glyphs of a moving text round alike in every frame.
+            m_origin = painter.SnapToPixel(origin);
+        } else {
             const float atRest = painter.ScreenScale();
             m_pixelsPerUnit = m_pixelsPerUnit > atRest * kLargestEnlargement ? 2 * atRest : atRest;
         }
@@ -66,10 +69,8 @@ private:
         const float bold = character.style.bold ? kBoldSpread * character.size : 0;
         const auto& entry = m_painter.Glyphs().Get(character.glyph, pixelsPerEm, (spread + bold) / unitsPerPixel);
 
-        // Only the baseline keeps to the grid: whole-pixel steps across would make the spacing uneven.
         Vec2 pen = m_origin + character.pen + Vec2{bold, 0};
-        if (m_look.steady) pen.y = m_painter.SnapToPixel(pen).y;
-        pen += offset;
+        pen = (m_look.steady ? m_painter.SnapToPixel(pen) : pen) + offset;
         m_painter.UseRaster({.texture = entry.texture, .opaque = {}});
         m_painter.Quad({pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel}, color, entry.uv);
     }
