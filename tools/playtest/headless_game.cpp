@@ -59,7 +59,7 @@ void HeadlessGame::Paint() {
 }
 
 platform::Bitmap HeadlessGame::Screenshot() {
-    Paint();
+    m_application.GetEngine().PaintStill();
     const Vec2 size = Screen::WindowSize();
     return m_renderer->ReadPixels({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
 }

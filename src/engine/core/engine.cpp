@@ -122,4 +122,8 @@ void Engine::Paint() {
     m_state->painter.Paint(m_state->tree.Root());
 }
 
+void Engine::PaintStill() {
+    m_state->painter.PaintStill(m_state->tree.Root());
+}
+
 }  // namespace vidovaro

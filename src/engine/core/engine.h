@@ -58,6 +58,8 @@ public:
     void RunFrame(float seconds);
     /// Draws the scene as it stands. It changes nothing, so it may be left out; it does not present.
     void Paint();
+    /// As Paint, for a screenshot: it waits until every sprite is sharp.
+    void PaintStill();
 
     /// For the engine's own sources.
     EngineState& State() { return *m_state; }

@@ -1,7 +1,5 @@
 #include "engine/graphics/scene_painter.h"
 
-#include <utility>
-
 #include "engine/core/screen.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphic.h"
@@ -86,12 +84,11 @@ ScenePainter* ScenePainter::Current() {
 
 void ScenePainter::BeginFrame() {
     Overlay::Clear();
-    m_framesSincePaint = SaturatingAdd(m_framesSincePaint, 1);
 }
 
-void ScenePainter::Paint(Node& root) {
+void ScenePainter::Paint(Node& root, bool still) {
     auto& [sprites, glyphs, list, graphics] = *m_resources;
-    sprites.BeginPaint(std::exchange(m_framesSincePaint, 0) != 1);
+    sprites.BeginPaint(still);
     glyphs.BeginPaint();
     list.Begin(WindowViewport());
 
@@ -109,7 +106,7 @@ void ScenePainter::Paint(Node& root) {
 }
 
 Color ScenePainter::ReadPixel(Node& root, Vec2 screenPoint) {
-    Paint(root);
+    PaintStill(root);
     const Vec2 pixelCenter = glm::clamp(glm::floor(screenPoint), Vec2{0}, Screen::Size() - 1.0f) + 0.5f;
     const glm::ivec2 pixel = Screen::ToWindow(pixelCenter);
     return ToColor(m_renderer.ReadPixels({pixel.x, pixel.y, 1, 1}).At(0, 0));

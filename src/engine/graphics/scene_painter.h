@@ -26,17 +26,21 @@ public:
 
     /// Call at the start of every frame, painted or not.
     void BeginFrame();
-    /// Draws all canvases in order and then the overlay, inside Screen::Viewport(). It does not present.
-    void Paint(Node& root);
+    /// Draws all canvases in order and then the overlay, inside Screen::Viewport(). It does not present. A
+    /// large sprite is drawn from a soft draft for the few frames that its rasterising takes.
+    void Paint(Node& root) { Paint(root, false); }
+    /// As Paint, but waits until every sprite is sharp: the same scene always gives the same picture.
+    void PaintStill(Node& root) { Paint(root, true); }
     /// Paints, and reads the colour at a screen point.
     Color ReadPixel(Node& root, Vec2 screenPoint);
 
 private:
     struct Resources;
 
+    void Paint(Node& root, bool still);
+
     platform::Renderer& m_renderer;
     std::unique_ptr<Resources> m_resources;
-    int m_framesSincePaint = 0;
 };
 
 }  // namespace vidovaro

@@ -15,6 +15,10 @@ constexpr float kSharpest = 1.45f;
 constexpr float kUnbearable = 0.6f;
 /// Longer than a pop takes to overshoot and settle.
 constexpr int kPaintsBeforeRefining = 20;
+/// The size of a draft. A copy of up to twice as many pixels is quick enough to make on the spot.
+constexpr float kDraftPixels = 256 * 256;
+/// Each job holds its picture twice over.
+constexpr std::size_t kMostJobs = 2;
 
 bool Suits(float copyScale, float scale) {
     return copyScale >= scale * kSoftest && copyScale <= scale * kSharpest;
@@ -44,6 +48,7 @@ void SpriteCache::BeginPaint(bool still) {
     ++m_paint;
     m_still = still;
     m_rasterisedThisPaint = false;
+    FinishOneJob();
 }
 
 void SpriteCache::EndPaint(std::size_t budgetBytes) {
@@ -65,21 +70,31 @@ Raster SpriteCache::Get(const Sprite& sprite, float scale, float restScale) {
     return GetPicture(source, bounded(scale), bounded(restScale));
 }
 
+SpriteCache::Copy& SpriteCache::Picture::Nearest(float scale) {
+    return *std::ranges::min_element(copies, {},
+                                     [scale](const Copy& copy) { return Mismatch(copy.scale, scale); });
+}
+
+bool SpriteCache::Picture::HasCopyFor(float scale) const {
+    return std::ranges::any_of(copies, [scale](const Copy& copy) { return Suits(copy.scale, scale); });
+}
+
 Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float restScale) {
     Picture& picture = m_pictures[&source];
-    // What first appears small is usually growing to its size at rest.
-    if (picture.copies.empty()) AddCopy(picture, source, m_still ? scale : std::max(scale, restScale));
-
-    Copy* copy = &*std::ranges::min_element(picture.copies, {},
-                                            [scale](const Copy& each) { return Mismatch(each.scale, scale); });
-    if (!Suits(copy->scale, scale)) {
+    if (!picture.HasCopyFor(scale)) {
         const bool atRest = std::abs(scale / restScale - 1) < 0.001f;
-        if (m_still || atRest || copy->scale < scale * kUnbearable || HasWaitedEnough(picture)) {
-            copy = &AddCopy(picture, source, scale);
+        const bool tooSoft = picture.copies.empty() || picture.Nearest(scale).scale < scale * kUnbearable;
+        // What is scaled down for the moment is usually growing to its size at rest.
+        const float heading = std::max(scale, restScale);
+        if (m_still || atRest || HasWaitedEnough(picture)) {
+            RequestCopy(source, scale);
+        } else if (tooSoft && !picture.HasCopyFor(heading)) {
+            RequestCopy(source, heading);
         }
     }
-    copy->lastPaint = m_paint;
-    return copy->raster;
+    Copy& copy = picture.Nearest(scale);
+    copy.lastPaint = m_paint;
+    return copy.raster;
 }
 
 bool SpriteCache::HasWaitedEnough(Picture& picture) const {
@@ -88,16 +103,41 @@ bool SpriteCache::HasWaitedEnough(Picture& picture) const {
     return m_paint - picture.firstMisfit >= kPaintsBeforeRefining && !m_rasterisedThisPaint;
 }
 
-SpriteCache::Copy& SpriteCache::AddCopy(Picture& picture, const SpriteSource& source, float scale) {
-    const glm::ivec2 size = glm::max(glm::round(source.document->Size() * scale), 1.0f);
-    const platform::Bitmap bitmap = Premultiplied(source.document->Rasterise(size.x, size.y));
-    Copy copy{MeasureTransparency(bitmap), scale, bitmap.pixels.size() * sizeof(platform::Rgba), m_paint};
-    copy.raster.texture = m_renderer.CreateTexture(bitmap);
-    if (copy.raster.texture == platform::TextureId::None) copy.raster.content = {};
+/// Leaves the picture with at least one copy.
+void SpriteCache::RequestCopy(const SpriteSource& source, float scale) {
+    const Vec2 size = source.document->Size() * scale;
+    const float drafts = size.x * size.y / kDraftPixels;
+    if (m_still || drafts <= 2) return AddCopy(source, Rasterise(source, scale));
 
+    if (m_jobs.size() < kMostJobs && !m_jobs.contains(&source)) {
+        m_jobs.emplace(&source, std::async(std::launch::async, Rasterise, std::cref(source), scale));
+    }
+    if (m_pictures[&source].copies.empty()) AddCopy(source, Rasterise(source, scale / std::sqrt(drafts)));
+}
+
+SpriteCache::Rasterised SpriteCache::Rasterise(const SpriteSource& source, float scale) {
+    const glm::ivec2 size = glm::max(glm::round(source.document->Size() * scale), 1.0f);
+    platform::Bitmap bitmap = Premultiplied(source.document->Rasterise(size.x, size.y));
+    const Copy copy{MeasureTransparency(bitmap), scale, bitmap.pixels.size() * sizeof(platform::Rgba)};
+    return {std::move(bitmap), copy};
+}
+
+void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
+    Copy& copy = m_pictures[&source].copies.emplace_back(rasterised.copy);
+    copy.lastPaint = m_paint;
+    copy.raster.texture = m_renderer.CreateTexture(rasterised.bitmap);
+    if (copy.raster.texture == platform::TextureId::None) copy.raster.content = {};
     m_bytes += copy.bytes;
     m_rasterisedThisPaint = true;
-    return picture.copies.emplace_back(copy);
+}
+
+void SpriteCache::FinishOneJob() {
+    const auto done = std::ranges::find_if(m_jobs, [](const auto& job) {
+        return job.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done == m_jobs.end()) return;
+    AddCopy(*done->first, done->second.get());
+    m_jobs.erase(done);
 }
 
 bool SpriteCache::EvictOldest() {
@@ -105,7 +145,8 @@ bool SpriteCache::EvictOldest() {
     std::vector<Copy>::iterator oldest;
     for (auto& [source, picture] : m_pictures) {
         const auto copy = std::ranges::min_element(picture.copies, {}, &Copy::lastPaint);
-        if (copy == picture.copies.end() || copy->lastPaint >= (owner ? oldest->lastPaint : m_paint)) continue;
+        if (copy == picture.copies.end() || copy->lastPaint >= (owner ? oldest->lastPaint : m_paint))
+            continue;
         owner = &picture.copies;
         oldest = copy;
     }
@@ -123,7 +164,8 @@ Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture) {
     if (isNew) {
         id = m_renderer.CreateTexture(Premultiplied(texture->ToBitmap({0, texture->Height()})));
     } else if (changed) {
-        m_renderer.UpdateTexture(id, 0, texture->Height() - changed->end, Premultiplied(texture->ToBitmap(*changed)));
+        m_renderer.UpdateTexture(id, 0, texture->Height() - changed->end,
+                                 Premultiplied(texture->ToBitmap(*changed)));
     }
     if (id == platform::TextureId::None) return {.content = {}};
     return {.texture = id, .opaque = {}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -12,7 +13,8 @@
 namespace vidovaro {
 
 /// The renderer's copies of sprites. An SVG is rasterised when first drawn, at the size it is drawn, and
-/// again for a size that no copy suits; while an animation scales it, the nearest copy serves.
+/// again for a size that no copy suits; while an animation scales it, the nearest copy serves. Large copies
+/// are rasterised on another thread, and a small draft serves until then.
 class SpriteCache {
 public:
     explicit SpriteCache(platform::Renderer& renderer) : m_renderer(renderer) {}
@@ -37,20 +39,35 @@ private:
         std::int64_t lastPaint = 0;
     };
     struct Picture {
+        Copy& Nearest(float scale);
+        bool HasCopyFor(float scale) const;
+
         std::vector<Copy> copies;
         /// The latest run of paints in which no copy suited.
         std::int64_t firstMisfit = 0;
         std::int64_t lastMisfit = -1;
     };
 
+    /// Premultiplied pixels that await their texture.
+    struct Rasterised {
+        platform::Bitmap bitmap;
+        Copy copy;
+    };
+
+    static Rasterised Rasterise(const SpriteSource& source, float scale);
+
     Raster GetPicture(const SpriteSource& source, float scale, float restScale);
     bool HasWaitedEnough(Picture& picture) const;
-    Copy& AddCopy(Picture& picture, const SpriteSource& source, float scale);
+    void RequestCopy(const SpriteSource& source, float scale);
+    void AddCopy(const SpriteSource& source, Rasterised rasterised);
+    void FinishOneJob();
     bool EvictOldest();
     Raster GetTexture(const std::shared_ptr<Texture>& texture);
 
     platform::Renderer& m_renderer;
     std::unordered_map<const SpriteSource*, Picture> m_pictures;
+    /// The source of an SVG sprite is never freed, so a job may outlast every sprite that shows it.
+    std::map<const SpriteSource*, std::future<Rasterised>> m_jobs;
     std::map<std::weak_ptr<Texture>, platform::TextureId, std::owner_less<>> m_textures;
     std::size_t m_bytes = 0;
     std::int64_t m_paint = 0;

@@ -7,8 +7,8 @@ namespace {
 
 using platform::Bitmap;
 
-constexpr int kPageSize = 1024;
-constexpr std::size_t kMostPages = 3;
+constexpr int kPageSize = 512;
+constexpr std::size_t kMostPages = 12;
 constexpr int kShelfStep = 8;
 constexpr float kSpreadStepsPerPixel = 4;
 constexpr float kLargestSpread = 48;
@@ -22,13 +22,14 @@ bool IsInterior(const Bitmap& glyph, int x, int y) {
 std::vector<int> DiscFalloff(int reach, float radius) {
     std::vector<int> falloff;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) falloff.push_back(Saturate((radius - glm::length(Vec2{x, y})) * 255));
+        for (int x = -reach; x <= reach; ++x)
+            falloff.push_back(Saturate((radius - glm::length(Vec2{x, y})) * 255));
     }
     return falloff;
 }
 
-/// Stamps a disc on every edge pixel. A pixel's coverage tells how far inside it the edge runs, which keeps the
-/// result smooth. The picture is premultiplied white, and larger than `glyph` by `margin` on every side.
+/// Stamps a disc on every edge pixel. A pixel's coverage tells how far inside it the edge runs, which keeps
+/// the result smooth. The picture is premultiplied white, and larger than `glyph` by `margin` on every side.
 Bitmap Spread(const Bitmap& glyph, float radius, int margin) {
     const int reach = static_cast<int>(std::ceil(radius));
     const std::vector<int> falloff = DiscFalloff(reach, radius);
@@ -84,7 +85,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Glyph& glyph, int pixelsPerEm, float spr
     const Vec2 fromPen{image.left - margin, image.top + margin - bitmap.height};
     free.x += bitmap.width;
     free.width -= bitmap.width;
-    return {texture, {fromPen, fromPen + size}, {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
+    return {
+        texture, {fromPen, fromPen + size}, {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {

@@ -12,7 +12,7 @@ namespace vidovaro {
 /// White glyphs at the sizes in use, packed into a few textures.
 class GlyphAtlas {
 public:
-    static constexpr int kLargestPixelsPerEm = 400;
+    static constexpr int kLargestPixelsPerEm = 300;
 
     struct Entry {
         platform::TextureId texture = platform::TextureId::None;
@@ -28,7 +28,8 @@ public:
 
     /// Starts afresh when too many textures have filled up.
     void BeginPaint();
-    /// The glyph grown by `spread` pixels on every side, with round corners: its outline and what that encloses.
+    /// The glyph grown by `spread` pixels on every side, with round corners: its outline and what that
+    /// encloses.
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
 
 private:

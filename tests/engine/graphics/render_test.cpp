@@ -54,7 +54,7 @@ protected:
     }
 
     platform::Bitmap Shot() {
-        m_painter->Paint(Scenes::Root());
+        m_painter->PaintStill(Scenes::Root());
         return m_gl->ReadPixels({0, 0, kWindow.width, kWindow.height});
     }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <thread>
 
 #include "engine/graphics/sprite_cache.h"
 #include "engine/graphics/texture.h"
@@ -44,6 +45,14 @@ TEST_F(SpriteCacheTest, APopRasterisesOnceAndALastingScaleOnceMore) {
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160));
     for (int i = 0; i < 60; ++i) PaintAt(0.25f);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160, 40));
+}
+
+TEST_F(SpriteCacheTest, ALargeSpriteShowsAsADraftFirstExceptInAStill) {
+    const auto draft = PaintAt(5, 5);
+    while (PaintAt(5, 5) == draft) std::this_thread::yield();
+    m_cache.BeginPaint(true);
+    m_cache.Get(m_sprite, 3, 3);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(256, 800, 480));
 }
 
 TEST_F(SpriteCacheTest, TheOldestCopiesGoWhenTheBudgetIsSpentButNeverThoseInUse) {
