@@ -29,6 +29,10 @@ void Erase(std::string_view key) {
     TheStore().Erase(key);
 }
 
+void EraseAll() {
+    for (const std::string& key : TheStore().Keys()) Erase(key);
+}
+
 int GetInt(std::string_view key, int fallback) {
     const auto whole = Read<std::int64_t>(key);
     return whole && std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;

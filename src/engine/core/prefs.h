@@ -12,6 +12,7 @@ namespace vidovaro::Prefs {
 
 bool Has(std::string_view key);
 void Erase(std::string_view key);
+void EraseAll();
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
