@@ -25,8 +25,9 @@ protected:
     std::vector<LogRecord> RewardLoadFailures() const {
         auto records = SentRecords(m_http, "ad_load_fail");
         std::erase_if(records, [](const LogRecord& record) {
-            return record.at("value") != R"({"mediationType":"local","unitId":"sample-reward","adtype":"reward",)"
-                                         R"("code":"no fill","message":""})";
+            return record.at("value") !=
+                   R"({"mediationType":"local","unitId":"sample-reward","adtype":"reward",)"
+                   R"("code":"no fill","message":""})";
         });
         return records;
     }
@@ -52,9 +53,10 @@ TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
     EXPECT_TRUE(Ads().IsRewardBasedVideoLoaded());
     EXPECT_EQ(m_watched, 1);
     EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 1);
-    EXPECT_THAT(Column(SentRecords(m_http, "ad_show"), "value"),
-                ElementsAre(R"({"network_firm_id":"sample","adsource_id":"sample-reward","network_placement_id":"",)"
-                            R"("mediationType":"local","unitId":"sample-reward","adtype":"reward"})"));
+    EXPECT_THAT(
+        Column(SentRecords(m_http, "ad_show"), "value"),
+        ElementsAre(R"({"network_firm_id":"sample","adsource_id":"sample-reward","network_placement_id":"",)"
+                    R"("mediationType":"local","unitId":"sample-reward","adtype":"reward"})"));
 
     Ads().ResetRewardedVideoFlags();
     Ads().OnZupVideoResult(false, true);
@@ -82,7 +84,8 @@ TEST_F(Videos, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
               R"({"reward":"FAILED","inter":"FAILED","banner":"SUCCESS","appopen":"FAILED"})");
 
     m_providers.Mediation().SetFault(Fault::None);
-    ASSERT_TRUE(RunUntil([] { return Ads().ShowRewardBasedVideo(false); }, 64));
+    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardBasedVideoLoaded(); }, 64));
+    Ads().ShowRewardBasedVideo(false);
     m_http.requests.clear();
     m_providers.Mediation().SetFault(Fault::FailToLoad);
     CloseVideo();
