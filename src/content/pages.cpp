@@ -1,10 +1,12 @@
 #include "content/pages.h"
 
 #include "content/dormant/older_rating_pages.h"
+#include "content/dormant/other_reward_popups.h"
 #include "content/dormant/task_page.h"
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
 #include "content/kit/style.h"
+#include "content/popups/reward_popups.h"
 #include "content/quests/quest_page.h"
 #include "content/slot/more_chips_page.h"
 #include "content/slot/slot_page.h"
@@ -19,6 +21,7 @@ namespace {
 
 void AddPages(Node& pages) {
     AddStockPages(pages);
+    AddCashPopup(pages);
     AddVideoPages(pages);
     AddOverlayPage(pages);
     AddSlotPage(pages);
@@ -31,6 +34,7 @@ void AddPages(Node& pages) {
 void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
     AddTaskPage(pages);
+    AddOtherRewardPopups(pages);
 }
 
 }  // namespace

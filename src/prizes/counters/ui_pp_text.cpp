@@ -1,9 +1,9 @@
 #include "prizes/counters/ui_pp_text.h"
 
-#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "prizes/record/dumbrel_user_data.h"
 #include "prizes/rules/payment_method.h"
+#include "sdk/rules/rules_base.h"
 
 namespace vidovaro {
 
@@ -38,7 +38,7 @@ std::string UIPPText::GetCaratsText2(float carats) {
 }
 
 std::string UIPPText::GetPPCardText(int cents) {
-    return Format("{0:0.00}", cents / 100.0);
+    return TavrosiSDKMoreBase::CentToString(cents);
 }
 
 }  // namespace vidovaro

@@ -10,11 +10,6 @@ namespace {
 
 constexpr float kLingerSeconds = 0.35f;
 
-bool CanShowVideo() {
-    const MergeAdsHandler* ads = TavrosiGameManager::I ? MergeAdsHandler::Instance() : nullptr;
-    return ads && ads->IsRewardBasedVideoLoaded();
-}
-
 bool WasVideoWatched() {
     const MergeAdsHandler* ads = MergeAdsHandler::Instance();
     return ads && ads->IsRewaredVideoFinished() && ads->IsRewaredVideoShown();
@@ -39,7 +34,7 @@ void RewardPopup::OnDisable() {
 }
 
 void RewardPopup::Watch(Video video, std::initializer_list<VideoAdButtonBehavior*> buttons) {
-    if (!CanShowVideo()) {
+    if (!TavrosiGameManager::I || !IsVideoLoaded()) {
         for (VideoAdButtonBehavior* button : buttons) {
             if (button) button->StartBehaviour();
         }

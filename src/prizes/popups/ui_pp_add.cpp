@@ -5,11 +5,11 @@
 #include "game/hud/ui_hud.h"
 #include "game/video/game_manager.h"
 #include "prizes/counters/currency_remaining.h"
-#include "prizes/counters/ui_pp_text.h"
 #include "prizes/dormant/ui_pp_add_token.h"
 #include "prizes/popups/big_win_popup.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/ads/ui_showing_iad.h"
+#include "sdk/rules/rules_base.h"
 
 namespace vidovaro {
 namespace {
@@ -76,7 +76,7 @@ void UIPPAdd::CollectCash(const CanShowResult& result) {
 }
 
 std::string UIPPAdd::CentToString(int cents) {
-    return UIPPText::GetPPCardText(cents);
+    return TavrosiSDKMoreBase::CentToString(cents);
 }
 
 void UIPPAdd::OnCreate() {
