@@ -6,7 +6,8 @@ namespace vidovaro {
 
 class ZupMovOnEnable;
 
-/// Sells the next step of the building in progress or, while the village is broken, its repair.
+/// Sells the next step of the building in progress or, while the village is broken, its repair. A purchase
+/// is booked at the press; the page shows it once the star has landed, and takes no input meanwhile.
 class UIUpgrade : public UpgradePageBase {
 public:
     static constexpr std::string_view UPGRATE_PRICE_FORMAT = "<size=70%>{0}\n</size>{1}";
@@ -15,10 +16,15 @@ public:
     Handle<Text> m_fixPriceText;
     Handle<Node> m_upgradeButton;
     Handle<Node> m_fixButton;
+    /// Takes the place of the buttons and the step bar when there is nothing left to build.
+    Handle<Node> m_finishedNote;
     Handle<ZupMovOnEnable> m_moveHelper;
 
     void UpdateStatus(bool reset) override;
     void OnButtonClicked(Button& button) override;
+
+protected:
+    void OnEnable() override;
 
 private:
     void BuyStep();
@@ -27,7 +33,6 @@ private:
     Routine OfferCash();
 
     int m_price = 0;
-    TaskId m_celebration{};
 };
 
 }  // namespace vidovaro

@@ -94,6 +94,9 @@ struct SaveData {
     void Random();
 };
 
+/// Rounds an amount down to a multiple of 1,000.
+int WholeThousands(float coins);
+
 /// The player's village, loaded on first use.
 SaveData& Me();
 SaveData& Get(int index);

@@ -1,0 +1,36 @@
+#include "game/village/cash_offer.h"
+
+#include "framework/pages/all_ui_handler.h"
+#include "prizes/popups/ui_pp_add.h"
+#include "prizes/rules/pp_card_handler.h"
+#include "sdk/ads/ui_showing_iad.h"
+
+namespace vidovaro::CashOffer {
+
+bool IsSwitchedOn() {
+    return TavrosiPPCardHandler::IsPPEnabled();
+}
+
+bool IsOpen() {
+    return IsPageEnabled<UIPPAdd, UIShowingIAd>();
+}
+
+void Open(Occasion occasion) {
+    using Currency = TavrosiPPCardHandler::Currency;
+    switch (occasion) {
+        case Occasion::Upgrade: UIPPAdd::ShowPPUI(Currency::Pearl, "UpgradePP", false); break;
+        case Occasion::PearlSafe: UIPPAdd::ShowPPUI(Currency::Pearl, "BoxPP", false); break;
+        case Occasion::AmberSafe: UIPPAdd::ShowPPUI(Currency::Amber, "BoxAM", false); break;
+    }
+}
+
+Routine Present(Occasion occasion, float delay) {
+    if (!IsSwitchedOn()) co_return;
+    co_await Seconds(delay);
+    Open(occasion);
+    do {
+        co_await NextFrame();
+    } while (IsOpen());
+}
+
+}  // namespace vidovaro::CashOffer

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+
+/// The cash popups that follow bombs, safes and building steps while the cash-out switch is on.
+
+namespace vidovaro::CashOffer {
+
+enum class Occasion { Upgrade, PearlSafe, AmberSafe };
+
+bool IsSwitchedOn();
+/// The cash popup or the interstitial cover is enabled.
+bool IsOpen();
+/// Asks for the popup, which may decline to open.
+void Open(Occasion occasion);
+/// Opens the popup after `delay` seconds and waits until it has closed. With the switch off it ends at once.
+Routine Present(Occasion occasion, float delay);
+
+}  // namespace vidovaro::CashOffer
