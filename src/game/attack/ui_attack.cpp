@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "framework/localisation/localizer.h"
 #include "framework/maths/math_helper.h"
-#include "framework/rating/rate_in_app_review.h"
+#include "framework/rating/in_app_review.h"
 #include "framework/rating/rate_popup.h"
 #include "framework/sound/sound_manager.h"
 #include "game/attack/switch_hand.h"
@@ -34,8 +34,8 @@ void AskForRating() {
     if (TavrosiRateInAppReview::IsRated()) return;
     if (CashOffer::IsSwitchedOn()) {
         TavrosiRatePopup::ShowRatePopup();
-    } else {
-        TavrosiRateInAppReview::ShowReview();
+    } else if (auto* review = TavrosiRateInAppReview::Instance()) {
+        review->ShowReview();
     }
 }
 
