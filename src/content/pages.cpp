@@ -10,6 +10,9 @@
 #include "content/quests/quest_page.h"
 #include "content/slot/more_chips_page.h"
 #include "content/slot/slot_page.h"
+#include "content/dormant/free_upgrade_page.h"
+#include "content/kit/style.h"
+#include "content/village/village_pages.h"
 #include "content/stock/stock_pages.h"
 #include "content/video/video_pages.h"
 #include "framework/feedback/popup_text.h"
@@ -28,6 +31,7 @@ void AddPages(Node& pages) {
     AddTopBarPage(pages);
     AddMoreChipsPage(pages);
     AddDailyQuestPage(pages);
+    AddVillagePages(pages);
 }
 
 /// Pages that no game flow opens.
@@ -35,6 +39,7 @@ void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
     AddTaskPage(pages);
     AddOtherRewardPopups(pages);
+    AddFreeUpgradePage(pages);
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
-#include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/text_input.h"
-#include "framework/touch/radius_raycaster.h"
 #include "game/village/input_player_name.h"
 #include "game/village/show_finished_building.h"
 #include "game/village/show_result_ui.h"
@@ -20,8 +18,7 @@ constexpr int kAbovePagesOrder = 29'000;
 /// A dimmed layer of its own, which takes all touches.
 Node& Curtain(Parent parent, std::string name) {
     Node& layer = Group(parent, std::move(name));
-    layer.Add<Canvas>(kAbovePagesOrder);
-    layer.Add<TavrosiRadiusRaycaster>();
+    OwnLayer(layer, kAbovePagesOrder);
     Shade(layer, "Shade");
     return layer.SetActive(false);
 }

@@ -10,4 +10,12 @@ void AddRaidPage(Node& pages);
 void AddUpgradePage(Node& pages);
 void AddOverviewMapPage(Node& pages);
 
+inline void AddVillagePages(Node& pages) {
+    AddAttackPage(pages);
+    AddAttackRecordPage(pages);
+    AddRaidPage(pages);
+    AddUpgradePage(pages);
+    AddOverviewMapPage(pages);
+}
+
 }  // namespace vidovaro::content

@@ -8,7 +8,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/canvas.h"
 #include "framework/effects/combine_effect.h"
-#include "framework/touch/radius_raycaster.h"
 #include "game/village/bomb_attack_handler.h"
 #include "game/village/building_graphic.h"
 #include "game/village/building_mov_helper.h"
@@ -84,8 +83,8 @@ BombAttackHandler& AddBomber(Node& village) {
 Node& BuildVillage(Node& scene) {
     Node& village = Group(scene, "Village");
     auto& map = village.Add<MapBGHandler>();
-    map.m_canvas = village.Add<Canvas>(kVillageOrder);
-    village.Add<TavrosiRadiusRaycaster>();
+    OwnLayer(village, kVillageOrder);
+    map.m_canvas = village.Get<Canvas>();
 
     AddScenery(village);
     map.m_meGraphic = AddView(village, "Home", VillageOwner::Player);

@@ -36,8 +36,10 @@ void VidovaroGameManager::OnStart() {
     Open(m_slotMachineUI);
     Open(m_hudUI);
 
-    MergeAdsHandler::I().RequestInterstitial();
-    MergeAdsHandler::I().RequestRewaredVideo();
+    if (MergeAdsHandler* ads = MergeAdsHandler::Instance()) {
+        ads->RequestInterstitial();
+        ads->RequestRewaredVideo();
+    }
     PelloryGARemoteCfgs::UpdateConfigs();
 }
 
