@@ -3,6 +3,7 @@
 #include "framework/pages/all_ui_handler.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/rules/pp_card_handler.h"
+#include "prizes/rules/reward_events.h"
 #include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::CashOffer {
@@ -16,11 +17,11 @@ bool IsOpen() {
 }
 
 void Open(Occasion occasion) {
-    using Currency = TavrosiPPCardHandler::Currency;
+    using namespace TavrosiPPCardHandler;
     switch (occasion) {
-        case Occasion::Upgrade: UIPPAdd::ShowPPUI(Currency::Pearl, "UpgradePP", false); break;
-        case Occasion::PearlSafe: UIPPAdd::ShowPPUI(Currency::Pearl, "BoxPP", false); break;
-        case Occasion::AmberSafe: UIPPAdd::ShowPPUI(Currency::Amber, "BoxAM", false); break;
+        case Occasion::Upgrade: UIPPAdd::ShowPPUI(_Pearl, UpgradePP, false); break;
+        case Occasion::PearlSafe: UIPPAdd::ShowPPUI(_Pearl, BoxPP, false); break;
+        case Occasion::AmberSafe: UIPPAdd::ShowPPUI(_Amber, BoxAM, false); break;
     }
 }
 
