@@ -63,7 +63,8 @@ void AddAttackPage(Node& pages) {
     Node& console = Picture(page, "Console", "attack/console", Bottom(0, 400)).Owner();
     SlideWithPage(console, {0, -900});
 
-    for (int i = -2; i <= 2; ++i) page.m_switchHands.emplace_back(AddLever(console, static_cast<float>(i) * kLeverSpacing, i == 0));
+    for (int i = -2; i <= 2; ++i)
+        page.m_switchHands.emplace_back(AddLever(console, static_cast<float>(i) * kLeverSpacing, i == 0));
     Image& marker = Picture(console, "DoubleMarker", "attack/bonus_badge", Top(66, 226, 88));
     Label(marker, Verbatim("x2"), Heading(40).OneLine(), Fill());
     page.m_x2RectTM = marker.Owner();

@@ -76,7 +76,8 @@ void AddProgress(Parent page) {
 void AddOverviewMapPage(Node& pages) {
     auto& page = Page<UIOverviewMap>(pages, Backing::Clear);
     Node& sea = Picture(page, "Sea", "map/backdrop", At(0, 0, 1440, 2520)).Owner();
-    for (std::size_t i = 1; i < kIslands.size(); ++i) AddSteppingStones(sea, kIslands[i].position, kIslands[i - 1].position);
+    for (std::size_t i = 1; i < kIslands.size(); ++i)
+        AddSteppingStones(sea, kIslands[i].position, kIslands[i - 1].position);
     for (const Island& island : kIslands) AddCard(sea, island);
     AddProgress(page);
     Header(page, "MENU_MAP_TITLE");

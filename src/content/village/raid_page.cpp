@@ -28,7 +28,8 @@ SafeBoxNode& AddSafe(Node& glows, Node& vault, int number, const Place& place) {
 
 RaidKeyHandler& AddKeys(Node& vault) {
     auto& keys = Plate(vault, "Keys", {}, Top(-230, 72, 330, 84)).node.Add<RaidKeyHandler>();
-    for (const float x : {-100.0f, 0.0f, 100.0f}) keys.m_keys.emplace_back(Picture(keys, "Key", "icons/key", At(x, 0, 96)));
+    for (const float x : {-100.0f, 0.0f, 100.0f})
+        keys.m_keys.emplace_back(Picture(keys, "Key", "icons/key", At(x, 0, 96)));
     return keys;
 }
 
@@ -40,7 +41,9 @@ StoleMoneyCounter& AddTotal(Node& vault) {
 }
 
 void AddAmountBar(UIRaid& page) {
-    Node& bar = Picture(Group(page, "AmountPlace", Bottom(0, 1010)), "AmountBar", "village/result_banner", At(0, 0)).Owner();
+    Node& bar =
+        Picture(Group(page, "AmountPlace", Bottom(0, 1010)), "AmountBar", "village/result_banner", At(0, 0))
+            .Owner();
     page.m_stoleCoinsBar = bar;
     page.m_stoleCoinsText = Label(bar, "AmountText", {}, Amount(92), At(0, 13, 660, 124));
 }
@@ -55,7 +58,8 @@ void AddRaidPage(Node& pages) {
     Node& glows = Group(vault, "Glows");
     int number = 0;
     for (const float down : {286.0f, 568.0f}) {
-        for (const float x : {-200.0f, 200.0f}) page.m_boxNodes.emplace_back(AddSafe(glows, vault, ++number, Top(x, down, 290, 276)));
+        for (const float x : {-200.0f, 200.0f})
+            page.m_boxNodes.emplace_back(AddSafe(glows, vault, ++number, Top(x, down, 290, 276)));
     }
     page.m_raidKeyHandler = AddKeys(vault);
     page.m_moneyCounter = AddTotal(vault);

@@ -60,7 +60,8 @@ UpgradeBoard LayOutUpgradeBoard(UpgradePageBase& page) {
     page.m_rsManager = BuildBuildingResources(page.Owner());
     Node& board = Panel(page, "Board", Bottom(0, 386, 1050, 760));
     Ribbon(board, "MENU_BUILD_TITLE", Top(0, 20, 620, 130));
-    for (int level = 0; level < BuildingHandler::kLevelsPerBuilding; ++level) page.m_levelNodes.emplace_back(AddLevelCard(board, level));
+    for (int level = 0; level < BuildingHandler::kLevelsPerBuilding; ++level)
+        page.m_levelNodes.emplace_back(AddLevelCard(board, level));
     page.m_upgradeSlideBar = AddStepBar(board);
 
     const auto upgrade = AddPriceButton(board, "UpgradeButton", Hue::Green);
@@ -78,7 +79,8 @@ void AddUpgradePage(Node& pages) {
     const auto fix = AddPriceButton(board.node, "FixButton", Hue::Gold);
     page.m_fixButton = fix.node;
     page.m_fixPriceText = fix.label;
-    page.m_finishedNote = Label(board, "FinishedNote", "MENU_VILLAGE_DONE_TEXT", Body(54), Bottom(0, 220, 860, 220)).Owner();
+    page.m_finishedNote =
+        Label(board, "FinishedNote", "MENU_VILLAGE_DONE_TEXT", Body(54), Bottom(0, 220, 860, 220)).Owner();
 }
 
 }  // namespace vidovaro::content

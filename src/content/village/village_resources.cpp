@@ -11,18 +11,21 @@ namespace {
 
 using BuildingHandler::Bulding;
 
-BuildingResources& AddResources(Node& parent, Bulding building, const std::string& name, const std::vector<std::string>& pictures) {
+BuildingResources& AddResources(Node& parent, Bulding building, const std::string& name,
+                                const std::vector<std::string>& pictures) {
     auto& resources = parent.AddChild(name).Add<BuildingResources>();
     resources.m_bulding = building;
     resources.m_localizerPrefix = "MENU_BUILDING_" + ToUpper(name);
-    for (const std::string& picture : pictures) resources.m_resources.emplace_back().m_map = Sprite::Load("buildings/" + picture);
+    for (const std::string& picture : pictures)
+        resources.m_resources.emplace_back().m_map = Sprite::Load("buildings/" + picture);
     resources.Naming();
     return resources;
 }
 
 BuildingResources& AddBuilding(Node& parent, Bulding building, const std::string& name) {
     std::vector<std::string> pictures;
-    for (int level = 1; level <= BuildingHandler::kLevelsPerBuilding; ++level) pictures.push_back(Format("{0}_{1}", name, level));
+    for (int level = 1; level <= BuildingHandler::kLevelsPerBuilding; ++level)
+        pictures.push_back(Format("{0}_{1}", name, level));
     return AddResources(parent, building, name, pictures);
 }
 
@@ -36,7 +39,8 @@ BuildingResourcesManager& BuildBuildingResources(Node& parent) {
         AddBuilding(node, Bulding::Bank, "bank"),
         AddBuilding(node, Bulding::Cream, "cream"),
         AddBuilding(node, Bulding::Park, "park"),
-        AddResources(node, Bulding::Pizza, "finished", {"casino_5", "bank_5", "cream_5", "park_5", "finished"}),
+        AddResources(node, Bulding::Pizza, "finished",
+                     {"casino_5", "bank_5", "cream_5", "park_5", "finished"}),
     };
     return manager;
 }

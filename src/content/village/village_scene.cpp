@@ -70,7 +70,8 @@ BuildingGraphic& AddView(Node& village, std::string name, VillageOwner owner) {
 /// The streak hangs from above the tallest screen and ends on the building.
 BombAttackHandler& AddBomber(Node& village) {
     constexpr float kStreakLength = 1800;
-    auto& bomber = Group(village, "Bomber", Bottom(0, kStreetLine + 220 + kStreakLength)).Add<BombAttackHandler>();
+    auto& bomber =
+        Group(village, "Bomber", Bottom(0, kStreetLine + 220 + kStreakLength)).Add<BombAttackHandler>();
     Image& streak = Picture(bomber, "Streak", "attack/streak", At(0, 0, 130, kStreakLength));
     streak.mode = ImageMode::Simple;
     bomber.m_bombLine = streak.Owner().SetPivot({0.5f, 1});

@@ -12,7 +12,10 @@ constexpr float kStrideSeconds = 0.5f;
 
 /// A picture that turns about `joint`, given as a fraction of its size.
 void AddPart(Node& parent, std::string name, const std::string& sprite, Vec2 position, Vec2 joint) {
-    Picture(parent, std::move(name), "workers/" + sprite, At(0, 0)).Owner().SetPivot(joint).SetPosition(position);
+    Picture(parent, std::move(name), "workers/" + sprite, At(0, 0))
+        .Owner()
+        .SetPivot(joint)
+        .SetPosition(position);
 }
 
 void AddBody(Node& figure, const std::string& kind) {
@@ -38,7 +41,8 @@ AnimationClip Walking(std::string_view name, float facing) {
 }
 
 /// The built bubble is a hundredth of its size, so that it is unseen in the clips that do not name it.
-AnimationClip Emoting(std::string_view name, float seconds, const std::string& face, const std::string& emote) {
+AnimationClip Emoting(std::string_view name, float seconds, const std::string& face,
+                      const std::string& emote) {
     AnimationClip clip = AnimationClip::Loop(std::string(name), seconds);
     clip.Sprites("Face", {{0, "workers/face_" + face}}).Sprites("Emote", {{0, "workers/emote_" + emote}});
     clip.Scale("Emote", {{0, 85}, {seconds / 2, 100}, {seconds, 85}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/node.h"
 
 namespace vidovaro::content {

@@ -91,7 +91,9 @@ void UIAttack::UpdateStatus(bool /*reset*/) {
 
 SwitchHand& UIAttack::GetClosestSwitchHand() const {
     const float aim = m_indicator->WorldPosition().x;
-    const auto distance = [aim](const SwitchHand* hand) { return std::abs(hand->Owner().WorldPosition().x - aim); };
+    const auto distance = [aim](const SwitchHand* hand) {
+        return std::abs(hand->Owner().WorldPosition().x - aim);
+    };
     return **std::ranges::min_element(m_switchHands, {}, distance);
 }
 
@@ -105,7 +107,8 @@ void UIAttack::Attack() {
     hand.HandDown();
     TavrosiSoundManager::Play("lever");
     Bomber().AttackBuilding(Opponent(), hand.IsDoubleBonus());
-    StartRoutine(ReportAttack(VillageRules::BombLoot(Opponent().GetData(), hand.IsDoubleBonus()), hand.IsDoubleBonus()));
+    StartRoutine(ReportAttack(VillageRules::BombLoot(Opponent().GetData(), hand.IsDoubleBonus()),
+                              hand.IsDoubleBonus()));
 }
 
 Routine UIAttack::ReportAttack(int loot, bool isDouble) {
@@ -126,7 +129,8 @@ Routine UIAttack::ReportAttack(int loot, bool isDouble) {
 }
 
 void UIAttack::ShowLoot(int coins) {
-    ShowOutcome(Localised("MENU_YOU_ATTACK_TEXT", Opponent().GetData().GetFormatName(), CoinFormats::MoneyFormat(coins)));
+    ShowOutcome(Localised("MENU_YOU_ATTACK_TEXT", Opponent().GetData().GetFormatName(),
+                          CoinFormats::MoneyFormat(coins)));
 }
 
 void UIAttack::StopButtonAnim() {

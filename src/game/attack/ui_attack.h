@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/rewards/pending_rewards.h"
 #include "game/village/visit_page.h"
 

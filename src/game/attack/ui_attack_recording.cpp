@@ -1,13 +1,13 @@
 #include "game/attack/ui_attack_recording.h"
 
 #include "engine/ui/button.h"
+#include "framework/feedback/buy_button_behavior.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/attack/attack_recording_node.h"
 #include "game/attack/ui_attack.h"
 #include "game/hud/ui_overlay.h"
 #include "game/village/vidovaro_game_manager.h"
 #include "game/village/village_rules.h"
-#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro {
 

@@ -12,6 +12,9 @@ class ZupScaleOnEnable;
 
 /// Base of the handlers that fly one reward at a time to its counter. The reward is pending on the way.
 class RewardFlyIn : public Component {
+public:
+    bool IsFlying() const { return PendingRewards::I().Owed(m_reward) > 0; }
+
 protected:
     void Launch(std::string_view kind, Routine flight);
     /// Ends the flight, if there is one, and pays its reward.

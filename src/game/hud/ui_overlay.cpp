@@ -32,6 +32,10 @@ bool IsResultBannerShowing() {
     return UIOverlay::I && UIOverlay::I->m_showResultUI->IsShowing();
 }
 
+bool IsStarFlying() {
+    return UIOverlay::I && UIOverlay::I->m_starCollectHandler->IsFlying();
+}
+
 void UIOverlay::OnCreate() {
     I = this;
     m_changePlayerName->Owner().SetActive(false);

@@ -60,5 +60,7 @@ private:
 
 /// Whether there is an overlay and its result banner shows.
 bool IsResultBannerShowing();
+/// Whether there is an overlay and a star is on its way to it.
+bool IsStarFlying();
 
 }  // namespace vidovaro

@@ -33,7 +33,8 @@ void RaidKeyHandler::HideNextKey() {
 }
 
 Image* RaidKeyHandler::GetLastKey() const {
-    const auto last = std::find_if(m_keys.rbegin(), m_keys.rend(), [](const Image* key) { return key->Owner().IsActive(); });
+    const auto last = std::find_if(m_keys.rbegin(), m_keys.rend(),
+                                   [](const Image* key) { return key->Owner().IsActive(); });
     return last == m_keys.rend() ? nullptr : last->Get();
 }
 

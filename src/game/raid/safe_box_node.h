@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/scene/component.h"
 #include "game/village/village_rules.h"
 

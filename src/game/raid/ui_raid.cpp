@@ -74,7 +74,8 @@ void UIRaid::OpenSafe(SafeBoxNode& box) {
 
 void UIRaid::AddCoins(SafeBoxNode& box) {
     m_loot = PendingRewards::I().Promise(RewardKind::kCoins, box.GetCoins(), "raid");
-    m_stoleCoinsText->SetText(box.HaveCoins() ? CoinFormats::MoneyFormat(box.GetCoins()) : Localised("MENU_NO_COIN_TEXT"));
+    m_stoleCoinsText->SetText(box.HaveCoins() ? CoinFormats::MoneyFormat(box.GetCoins())
+                                              : Localised("MENU_NO_COIN_TEXT"));
     Opponent().CharacterSad(0);
     m_emptying = StartRoutine(EmptySafe(box));
 }
@@ -93,7 +94,8 @@ Routine UIRaid::EmptySafe(Handle<SafeBoxNode> box) {
     }
 
     using CashOffer::Occasion;
-    if (!box->IsNoneCurrency()) co_await CashOffer::Present(box->IsPPCurrency() ? Occasion::PearlSafe : Occasion::AmberSafe, 1.5f);
+    if (!box->IsNoneCurrency())
+        co_await CashOffer::Present(box->IsPPCurrency() ? Occasion::PearlSafe : Occasion::AmberSafe, 1.5f);
     if (m_raidKeyHandler->IsEmpty()) co_await Finish();
     Opponent().CharacterSad(kLastingSorrowSeconds);
 }
@@ -108,7 +110,8 @@ Routine UIRaid::ShrinkBar() {
 
 Routine UIRaid::Finish() {
     while (!m_moneyCounter->IsFinished()) co_await NextFrame();
-    ShowOutcome(Localised("MENU_YOU_RAID_TEXT", CoinFormats::MoneyFormat(m_moneyCounter->GetAddedCoins()), Opponent().GetData().GetFormatName()));
+    ShowOutcome(Localised("MENU_YOU_RAID_TEXT", CoinFormats::MoneyFormat(m_moneyCounter->GetAddedCoins()),
+                          Opponent().GetData().GetFormatName()));
     MissionHandler::I().AddValue(Mission::Type::Raid, 1);
 }
 

@@ -97,8 +97,9 @@ bool SlotMachine::IsBusy() const {
 }
 
 bool SlotMachine::HaveOverlayUI(bool exceptOverlay) const {
-    return (!exceptOverlay && UIOverlay::I && UIOverlay::I->IsShowing()) || IsAnyOpen(m_menuList) ||
-           IsWaitingForVideo();
+    const bool announcing = (UIOverlay::I && UIOverlay::I->IsShowing()) ||
+                            (VidovaroGameManager::I && VidovaroGameManager::I->IsSettingOut());
+    return (announcing && !exceptOverlay) || IsAnyOpen(m_menuList) || IsWaitingForVideo();
 }
 
 float SlotMachine::GetMaxTransitionFactor() const {

@@ -1,6 +1,5 @@
 #include "game/upgrade/ui_overview_map.h"
 
-
 namespace vidovaro {
 
 void UIOverviewMap::OnCreate() {

@@ -29,7 +29,8 @@ bool IsFinishedBuildingShowing() {
 Routine PresentFinishedBuilding() {
     co_await Seconds(0.75f);
     const MapBGHandler* map = FindVillageMap();
-    if (map && UIOverlay::I) UIOverlay::I->m_showFinishedBuilding->Show(map->m_meGraphic->m_buildingImage->sprite);
+    if (map && UIOverlay::I)
+        UIOverlay::I->m_showFinishedBuilding->Show(map->m_meGraphic->m_buildingImage->sprite);
     while (IsFinishedBuildingShowing()) co_await NextFrame();
 }
 
@@ -57,7 +58,8 @@ void UIUpgrade::UpdateStatus(bool reset) {
 }
 
 void UIUpgrade::OnButtonClicked(Button& button) {
-    if (!m_canvasGroup->interactable || IsStarFlying() || CashOffer::IsOpen() || IsFinishedBuildingShowing()) return;
+    if (!m_canvasGroup->interactable || IsStarFlying() || CashOffer::IsOpen() || IsFinishedBuildingShowing())
+        return;
     UpgradePageBase::OnButtonClicked(button);
     if (IsName(button, "CancelUpgradeButton") || Me().Coins < m_price) {
         Enable(false);

@@ -37,7 +37,8 @@ Node* UpgradeSlideBarHandler::UpdateStep(int stepLevel) {
 }
 
 Node* UpgradeSlideBarHandler::StarAt(int index) const {
-    return index >= 0 && index < std::ssize(m_starSteps) ? m_starSteps[static_cast<std::size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < std::ssize(m_starSteps) ? m_starSteps[static_cast<std::size_t>(index)].Get()
+                                                         : nullptr;
 }
 
 }  // namespace vidovaro

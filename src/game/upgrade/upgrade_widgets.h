@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 

@@ -28,7 +28,8 @@ void BombAttackHandler::AttackBuilding(BuildingGraphic& target, bool isDouble) {
     PendingRewards& ledger = PendingRewards::I();
     ledger.Pay(m_loot);
     if (!target.IsPlayer())
-        m_loot = ledger.Promise(RewardKind::kCoins, VillageRules::BombLoot(target.GetData(), isDouble), "attack");
+        m_loot =
+            ledger.Promise(RewardKind::kCoins, VillageRules::BombLoot(target.GetData(), isDouble), "attack");
 
     SetLength(0);
     m_bomb->SetActive(true);

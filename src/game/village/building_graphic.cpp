@@ -33,7 +33,8 @@ void BuildingGraphic::OnCreate() {
 void BuildingGraphic::OnEnable() {
     m_buildingImage->Owner().SetScale(m_orgScale);
     // Effects that were cut short when the view left would otherwise go on where they stopped.
-    for (CombineEffect* effect : {m_upgradeEffect, m_brokenEffect, m_loseEffect, m_shieldEffect}) effect->ResetMe();
+    for (CombineEffect* effect : {m_upgradeEffect, m_brokenEffect, m_loseEffect, m_shieldEffect})
+        effect->ResetMe();
     UpdateImage();
 }
 
@@ -77,7 +78,8 @@ void BuildingGraphic::TakeHit(int loot) {
     }
     const SaveData& attacker = PickCulprit();
     BuildingHandler::UpdateAttackOpp(attacker);
-    m_nameBar->ShowInfo(Localised("MENU_OPP_ATTACK_TEXT", attacker.GetFormatName(), CoinFormats::MoneyFormat(loot)));
+    m_nameBar->ShowInfo(
+        Localised("MENU_OPP_ATTACK_TEXT", attacker.GetFormatName(), CoinFormats::MoneyFormat(loot)));
 }
 
 void BuildingGraphic::BlockHit() {
@@ -98,7 +100,8 @@ void BuildingGraphic::OppRaid(int coins) {
 
     const int loot = VillageRules::RaidLoot(GetData(), coins);
     GetData().RemoveCoins(loot);
-    m_nameBar->ShowInfo(Localised("MENU_OPP_RAID_TEXT", PickCulprit().GetFormatName(), CoinFormats::MoneyFormat(loot)));
+    m_nameBar->ShowInfo(
+        Localised("MENU_OPP_RAID_TEXT", PickCulprit().GetFormatName(), CoinFormats::MoneyFormat(loot)));
     UpdateImage();
 }
 

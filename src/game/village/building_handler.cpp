@@ -12,7 +12,8 @@
 
 namespace vidovaro::BuildingHandler {
 
-VIDOVARO_RECORD_FIELDS(SaveData, Name, UserIndex, Coins, Shields, Brokens, Chips, Stars, Index, Level, StepIndex, m_attackedList)
+VIDOVARO_RECORD_FIELDS(SaveData, Name, UserIndex, Coins, Shields, Brokens, Chips, Stars, Index, Level,
+                       StepIndex, m_attackedList)
 
 namespace {
 
@@ -40,7 +41,8 @@ void BringIntoRange(SaveData& village) {
 
     std::vector<int>& attackers = village.m_attackedList;
     std::erase_if(attackers, [](int index) { return index < 0; });
-    if (attackers.size() > MAX_OPP_ATTACK) attackers.erase(attackers.begin(), attackers.end() - (MAX_OPP_ATTACK + 1));
+    if (attackers.size() > MAX_OPP_ATTACK)
+        attackers.erase(attackers.begin(), attackers.end() - (MAX_OPP_ATTACK + 1));
 }
 
 SaveData MakeUpOpponent(int index) {
@@ -162,7 +164,8 @@ int SaveData::GetCharacterNumber() const {
 }
 
 float SaveData::GetProgress() const {
-    return Clamp01(static_cast<float>(Level * kStepsPerLevel + StepIndex) / (kLevelsPerBuilding * kStepsPerLevel));
+    return Clamp01(static_cast<float>(Level * kStepsPerLevel + StepIndex) /
+                   (kLevelsPerBuilding * kStepsPerLevel));
 }
 
 void SaveData::CopyFrom(const SaveData& other) {

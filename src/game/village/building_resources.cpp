@@ -9,7 +9,8 @@ namespace vidovaro {
 namespace {
 
 std::string_view NameOf(BuildingHandler::Bulding building) {
-    constexpr std::array<std::string_view, 7> kNames{"None", "Casino", "Bank", "Cream", "Park", "Pizza", "Count"};
+    constexpr std::array<std::string_view, 7> kNames{"None", "Casino", "Bank", "Cream",
+                                                     "Park", "Pizza",  "Count"};
     return kNames.at(static_cast<std::size_t>(static_cast<int>(building) + 1));
 }
 
@@ -44,7 +45,8 @@ const BuildingResources& BuildingResourcesManager::GetResources(int bulding) con
     return GetLastResources();
 }
 
-const BuildingResources& BuildingResourcesManager::GetResources(const BuildingHandler::SaveData& village) const {
+const BuildingResources& BuildingResourcesManager::GetResources(
+    const BuildingHandler::SaveData& village) const {
     return village.IsFinishedAll() ? GetLastResources() : GetResources(village.Index);
 }
 

@@ -83,7 +83,8 @@ void MapBGHandler::OnFrame() {
 }
 
 bool MapBGHandler::IsAttackDue() const {
-    if (Time::Elapsed() < m_attackTime || !m_currBuilding->IsPlayer() || !VidovaroGameManager::I) return false;
+    if (Time::Elapsed() < m_attackTime || !m_currBuilding->IsPlayer() || !VidovaroGameManager::I)
+        return false;
     return !(SlotMachine::I && SlotMachine::I->HaveOverlayUI(false)) && !IsTutorialShowing();
 }
 

@@ -41,7 +41,8 @@ void TerritoryNameBar::SetOwned(BuildingGraphic* owned) {
     UpdateName();
     const int index = owned->GetUserIndex();
     AllowRenaming(owned->IsPlayer() && !IsSlotMachinePaused());
-    m_avatarImage->overrideSprite = owned->IsPlayer() ? Sprite() : UserResourcesManager::GetWithName(index)._user.m_icon;
+    m_avatarImage->overrideSprite =
+        owned->IsPlayer() ? Sprite() : UserResourcesManager::GetWithName(index)._user.m_icon;
     m_coinText->SetUserIndex(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "framework/layout/screen_resize.h"
 
 namespace vidovaro {

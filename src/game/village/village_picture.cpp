@@ -27,7 +27,8 @@ void VillagePicture::UpdateImage() {
 void VillagePicture::ShowBuilding() {
     if (!TavrosiGameManager::I) return;
     const BuildingHandler::SaveData& village = GetData();
-    m_buildingImage->sprite = TavrosiGameManager::I->m_rsManager->GetResources(village).GetData(village).m_map;
+    m_buildingImage->sprite =
+        TavrosiGameManager::I->m_rsManager->GetResources(village).GetData(village).m_map;
     m_buildingImage->SetNativeSize();
 }
 
@@ -41,7 +42,9 @@ void VillagePicture::UpdateCharacterNumber() {
 void VillagePicture::AddWorker() {
     Node& figure = Instantiate(CosmeticRng().Pick(m_workerTemplates), *m_characterHolder);
     figure.SetX(CosmeticRng().Float(10, 200));
-    const auto isFurtherBack = [&](const Worker* other) { return other->Owner().Position().y > figure.Position().y; };
+    const auto isFurtherBack = [&](const Worker* other) {
+        return other->Owner().Position().y > figure.Position().y;
+    };
     figure.SetSiblingIndex(static_cast<int>(std::ranges::count_if(m_workers, isFurtherBack)));
     m_workers.emplace_back(figure.Get<Worker>());
 }

@@ -40,7 +40,8 @@ std::array<Safe, 4> FillSafes(int opponentCoins, RandomSource& random) {
     const int large = SafeShare(opponentCoins, random.Float(0.25f, 0.35f));
     const Safe::Gem middleGem = middle == small || middle == large ? Safe::Gem::Pearl : Safe::Gem::Amber;
 
-    std::array<Safe, 4> safes{{{}, {small, Safe::Gem::Pearl}, {middle, middleGem}, {large, Safe::Gem::Pearl}}};
+    std::array<Safe, 4> safes{
+        {{}, {small, Safe::Gem::Pearl}, {middle, middleGem}, {large, Safe::Gem::Pearl}}};
     random.Shuffle(safes);
     return safes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "game/village/building_handler.h"
 
 namespace vidovaro {

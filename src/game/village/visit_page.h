@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/pages/ui_page.h"
 
 namespace vidovaro {

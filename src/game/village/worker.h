@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace vidovaro {

@@ -24,7 +24,9 @@ constexpr const char* kPlayerKey = "zup_savedataUSER_me";
 
 class VillageRecord : public test::EngineTest {
 protected:
-    static void Store(const std::string& json) { Prefs::SetString(kPlayerKey, *ZupSaver::Encrypt(json, Setting("savePassword"))); }
+    static void Store(const std::string& json) {
+        Prefs::SetString(kPlayerKey, *ZupSaver::Encrypt(json, Setting("savePassword")));
+    }
     static int CoinQuestCount() { return MissionHandler::I().GetMission(Mission::Type::UseCash)->m_count; }
 };
 
@@ -39,7 +41,8 @@ TEST_F(VillageRecord, IsStoredAtItsFirstChangeWithItsFieldsInOrder) {
 }
 
 TEST_F(VillageRecord, WildStoredValuesAreBroughtIntoRange) {
-    Store(R"({"UserIndex":9,"Coins":-5,"Index":2000000000,"Level":-3,"StepIndex":77,"m_attackedList":[-1,4]})");
+    Store(
+        R"({"UserIndex":9,"Coins":-5,"Index":2000000000,"Level":-3,"StepIndex":77,"m_attackedList":[-1,4]})");
     EXPECT_TRUE(Me().IsPlayer());
     EXPECT_EQ(Me().Coins, 0);
     EXPECT_EQ(Me().GetUpgradePrice(), 2'360'000);
