@@ -54,6 +54,34 @@ TEST(Playtest, ListsAndTapsOnlyWhatTheRaycasterReaches) {
     EXPECT_TRUE(player.State().HasPage("TavrosiRatePopup"));
 }
 
+TEST(Playtest, TheSameSeedAndCommandsGiveTheSameGame) {
+    const auto play = [] {
+        Player player;
+        player.Wait(5);
+        std::vector<GameState> states;
+        for (std::size_t turn = 0; turn < 30; ++turn) {
+            const auto& buttons = states.emplace_back(player.State()).buttons;
+            if (!buttons.empty()) player.Tap(buttons[turn * 5 % buttons.size()]);
+            player.Wait(1);
+        }
+        return states;
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+    EXPECT_THAT(first, testing::Contains(testing::Ne(first.front())));
+}
+
+TEST(Playtest, NoFramesRunInTheBackground) {
+    Player player;
+    player.Wait(0.5);
+    player.Do("pause");
+    player.Wait(20);
+    EXPECT_FALSE(player.State().HasPage("UISlotMachine")) << "still loading";
+
+    player.Do("resume");
+    player.WaitForPage("UISlotMachine");
+}
+
 TEST(Playtest, StoredValuesKeepTheirTypesAcrossAKill) {
     Player player;
     const std::map<std::string, Value> values{{"WHOLE", -7}, {"FLOAT", 2.0}, {"TEXT", "two \"words\""}};
