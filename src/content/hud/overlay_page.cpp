@@ -87,8 +87,7 @@ void AddSignInButton(Node& column) {
 void AddButtons(UIOverlay& page) {
     Node& buttons = Group(page, "Buttons");
     page.m_buttonFadeCG = buttons.Add<CanvasGroup>();
-    const auto vibrate =
-        RoundButton(buttons, "HapticsButton", "menu/vibrate", Hue::Purple, Top(474, kSecondRow, 92));
+    const auto vibrate = MenuButton(buttons, "HapticsButton", "menu/vibrate", {}, Top(474, kSecondRow, 92));
     page.m_hapticsOff = Picture(vibrate.face, "Off", "menu/switched_off", At(0, 2, 84)).Owner();
 
     Node& column = SideColumn(buttons, Side::Left);

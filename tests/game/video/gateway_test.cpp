@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "framework/pages/all_ui_handler.h"
+#include "framework/pages/text_popup_menu.h"
+#include "game/video/game_manager.h"
+#include "support/game_test.h"
+
+namespace vidovaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VideoPlace = TavrosiGameManager::VideoPlace;
+
+class Gateway : public test::GameTest {
+protected:
+    using GameTest::GameTest;
+
+    BaseGameManager::OnRewaredCallBack Note(std::string who) {
+        return [this, who](bool success) { m_answers.push_back(who + (success ? " watched" : " failed")); };
+    }
+
+    std::vector<std::string> m_answers;
+};
+
+TEST_F(Gateway, AnswersTheRunningRequestOnceWhateverElseIsAsked) {
+    Launch(Prizes::Off);
+    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note("first")));
+    RunSeconds(3);
+    EXPECT_FALSE(TavrosiGameManager::I->ShowPPVideoAds("SpinAM", Note("second")));
+    EXPECT_EQ(MergeAdsHandler::RewardedVideoName, "GetMoreChips");
+    EXPECT_TRUE(SlotMachine::I->IsPaused());
+    EXPECT_THAT(m_answers, IsEmpty());
+
+    CloseVideo();
+    RunSeconds(3);
+    EXPECT_THAT(m_answers, ElementsAre("first watched"));
+    EXPECT_TRUE(TavrosiGameManager::I->ShowPPVideoAds("SpinAM", Note("third")));
+    EXPECT_EQ(MergeAdsHandler::RewardedVideoName, "SpinAM");
+}
+
+TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
+    Launch(Prizes::Off);
+    Ads().NoVideo = true;
+    EXPECT_FALSE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::Mission, Note("refused")));
+    RunSeconds(1);
+    EXPECT_TRUE(IsPageEnabled<UITextPopupMenu>());
+    EXPECT_FALSE(IsWaitingForVideo());
+    EXPECT_THAT(m_answers, IsEmpty());
+}
+
+class GatewayWithBrokenVideos : public Gateway {
+protected:
+    GatewayWithBrokenVideos() : Gateway(R"({"mediationFault": "show"})") {}
+};
+
+TEST_F(GatewayWithBrokenVideos, AnswersFailure) {
+    Launch(Prizes::Off);
+    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::Mission, Note("video")));
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("video failed"));
+}
+
+}  // namespace
+}  // namespace vidovaro
