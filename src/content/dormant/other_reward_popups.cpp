@@ -26,16 +26,14 @@ void AddCoinCounter(UICoinsAdd& page) {
     const CounterParts parts = Counter(page, "CoinCounter", "icons/coin", Top(0, 80, 420, 84));
     page.m_coinsText = parts.node.Add<CoinText>();
     page.m_coinsText->m_text = parts.label;
-    // The counter's own text begins with a coin.
-    parts.icon.SetEnabled(false);
-    page.m_CoinHandler = FlyingIconsTo(parts.label, "icons/coin");
+    page.m_CoinHandler = FlyingIconsTo(parts.icon, "icons/coin");
     page.m_CoinHandler->m_text = page.m_coinsText;
 }
 
 void AddCoinPopup(Node& pages) {
     auto& page = Page<UICoinsAdd>(pages);
     Node& stage = TitledStage(page, "MENU_COIN_REWARD_TITLE");
-    Node& buttons = Group(stage, "Buttons", At(0, 120, 1080, 1920));
+    Node& buttons = Group(stage, "Buttons", At(0, 170, 1080, 1920));
     page.m_holder = stage;
     page.m_coinsAdd = kDefaultCoins;
     page.m_plusText = Prize(stage, "Coins", "icons/money_bag").label;
@@ -61,7 +59,7 @@ void AddNewbieGift(Node& pages) {
     Label(stage, "MENU_WELCOME_GIFT_TEXT", Heading(44), At(0, -400, 860, 120));
     page.m_holder = stage;
     page.m_ppHolder = pearls.node;
-    page.m_ppPlusText = pearls.label;
+    page.m_ppPlusText = WithSymbolOf(Currency::Pearl, pearls.label);
     AddCollectButtons(page, stage);
     AddCashCounters(page, {});
 }

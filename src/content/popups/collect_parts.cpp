@@ -8,6 +8,7 @@
 namespace vidovaro::content {
 namespace {
 
+constexpr size_t kCaratSprite = 11;
 constexpr float kFlyingIconSize = 96;
 constexpr int kFlyingIconOrder = TavrosiUIPage::kTopmostOrder - 1000;
 
@@ -21,6 +22,11 @@ std::string IconOf(Currency currency) {
         case Currency::Gold: return "icons/gold";
         default: return "icons/coin";
     }
+}
+
+Text& WithSymbolOf(Currency currency, Text& label) {
+    label.sprites.assign(kCaratSprite + 1, Sprite::Load(IconOf(currency)));
+    return label;
 }
 
 UIGivePPHandler& FlyingIconsTo(Parent target, std::string sprite) {

@@ -9,6 +9,9 @@ namespace vidovaro::content {
 /// "icons/pearl" for Pearl, and so on for Amber, Coin, Diamond and Gold.
 std::string IconOf(Currency currency);
 
+/// Makes the sign of the carat, and any other inline sprite of the label, show as that currency.
+Text& WithSymbolOf(Currency currency, Text& label);
+
 /// Icons of that sprite, which fly to the centre of `target` and glitter there. They are drawn above every
 /// page. Set the handler's `m_text` to have a counter count up.
 UIGivePPHandler& FlyingIconsTo(Parent target, std::string sprite);

@@ -13,6 +13,7 @@
 namespace vidovaro::content {
 namespace {
 
+constexpr float kStageDarkness = 0.86f;
 constexpr float kPrizeY = 150;
 constexpr float kAmountY = -215;
 
@@ -51,6 +52,8 @@ void AddExtraAmber(UIPPAdd& page, Node& stage, Node& controls, const CashLook& l
     page.m_bothHolder = both;
     page.m_ppPlusText2 = Label(both, "PearlText", {}, Amount(88), At(-245, kAmountY + 30, 460, 120));
     page.m_amPlusText2 = Label(both, "AmberText", {}, Amount(88), At(245, kAmountY + 30, 460, 120));
+    WithSymbolOf(look.pearlSide, *page.m_ppPlusText2);
+    WithSymbolOf(look.amberSide, *page.m_amPlusText2);
 
     Node& offer = Group(controls, "ExtraAmber", At(0, 180, 1080, 1920));
     page.m_collectWithAdWithAmberHolder = offer;
@@ -61,9 +64,10 @@ void AddExtraAmber(UIPPAdd& page, Node& stage, Node& controls, const CashLook& l
 }  // namespace
 
 Node& CelebrationStage(Parent page) {
+    page->FindChild("DarkPanel")->Get<Image>()->color.a = kStageDarkness;
     Node& stage = Group(page, "Holder");
-    Picture(stage, "Halo", "kit/glow", At(0, kPrizeY, 1700)).color = palette::kPurple;
-    Glow(stage, At(0, kPrizeY, 1400));
+    Picture(stage, "Halo", "kit/glow", At(0, kPrizeY, 1200)).color = palette::kPurple;
+    Glow(stage, At(0, kPrizeY, 1250)).additive = true;
     stage.Add<EffectsOnEnable>().m_effects = {AddConfetti(stage)};
     return stage;
 }
@@ -111,9 +115,9 @@ void LayOutCashPopup(UIPPAdd& page, const CashLook& look) {
     const Labelled amber = Prize(stage, "Amber", look.amberPicture);
     page.m_holder = stage;
     page.m_ppHolder = pearls.node;
-    page.m_ppPlusText = pearls.label;
+    page.m_ppPlusText = WithSymbolOf(look.pearlSide, pearls.label);
     page.m_amHolder = amber.node;
-    page.m_amPlusText = amber.label;
+    page.m_amPlusText = WithSymbolOf(look.amberSide, amber.label);
     page.m_bigWinBanner = WinBanner(stage, At(0, 600, 940, 400));
 
     Node& controls = Group(stage, "Controls");

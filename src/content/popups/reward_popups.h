@@ -19,7 +19,7 @@ struct CashLook {
 
 void LayOutCashPopup(UIPPAdd& page, const CashLook& look);
 
-/// Rays and confetti for a prize in the middle of the page; the popup's body.
+/// Darkens the page further and adds the popup's body: rays and confetti for a prize in the middle.
 Node& CelebrationStage(Parent page);
 /// A large picture that pops in and glitters, with the amount beneath it. Its label is named "AmountText".
 Labelled Prize(Parent stage, std::string name, std::string_view picture);

@@ -9,11 +9,11 @@ class UIPPAddToken : public UIPPAdd {
 public:
     static inline Handle<UIPPAddToken> I2;
 
+    /// Enabling the page with nothing in it asks the reward rules for diamonds.
+    void Enable(bool enable) override;
+
 protected:
-    void OnCreate() override {
-        CashPopup::OnCreate();
-        I2 = this;
-    }
+    void OnCreate() override;
 };
 
 }  // namespace vidovaro
