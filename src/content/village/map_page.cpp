@@ -40,10 +40,10 @@ void AddCard(Node& sea, const Island& island) {
     card.m_building = island.building;
     Picture(node, "map/island", At(0, -10, 560, 203));
 
-    Node& site = Group(node, "Site", At(0, 6)).SetScale(0.6f);
+    Node& site = Group(node, "Site", At(0, 6)).SetScale(0.66f);
     card.m_buildingImage = Picture(site, "Building", "", At(0, 0));
     card.m_buildingImage->Owner().SetPivot({0.5f, 0.03f});
-    card.m_streetHolder = Picture(site, "map/street", At(0, -14, 800, 148)).Owner();
+    card.m_streetHolder = Picture(site, "map/street", At(0, -14, 740, 137)).Owner();
     card.m_characterHolder = Group(site, "Workers", At(0, -40));
     card.m_workerTemplates = WorkerTemplates();
     card.m_lock = Picture(node, "kit/lock", At(0, 110, 130)).Owner();

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/text_input.h"
+#include "framework/effects/combine_effect.h"
 #include "game/village/input_player_name.h"
 #include "game/village/show_finished_building.h"
 #include "game/village/show_result_ui.h"
@@ -32,7 +33,7 @@ ShowResultUI& BuildResultBanner(Node& overlay) {
 
     Node& icons = Group(banner, "IconBar", At(0, 200));
     Glow(icons, At(0, 0, 560));
-    PopIn(Picture(icons, "village/medallion", At(0, 0, 280)));
+    PopIn(Picture(icons, "village/medallion_sky", At(0, 0, 280)));
     result.m_iconBar = icons;
     result.m_attackHolder = PopIn(Picture(icons, "icons/attack", At(0, 4, 190)), 0.1f).Owner();
     result.m_raidHolder = PopIn(Picture(icons, "icons/raid", At(0, 4, 190)), 0.1f).Owner();
@@ -57,6 +58,7 @@ ShowFinishedBuilding& BuildFinishedBuilding(Node& overlay) {
     Node& layer = Curtain(finished, "Holder");
     finished.m_holder = layer;
 
+    Picture(layer, "kit/backdrop", Fill()).mode = ImageMode::Cover;
     Glow(layer, At(0, 60, 1100));
     Node& stage = Group(layer, "Stage", At(0, 60));
     PopIn(stage);
@@ -64,6 +66,7 @@ ShowFinishedBuilding& BuildFinishedBuilding(Node& overlay) {
     PopIn(Ribbon(layer, "MENU_BUILDING_DONE_TITLE", At(0, 580, 900, 170)).Owner());
     Label(layer, "MENU_BUILDING_DONE_TEXT", Heading(46), At(0, -400, 900, 130));
     TextButton(layer, "NextBuildingButton", "MENU_NEXT_BUILDING_TEXT", Hue::Green, At(0, -580, 480, 150));
+    finished.m_confetti = AddConfetti(layer);
     return finished;
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 SafeBoxNode& AddSafe(Node& glows, Node& vault, int number, const Place& place) {
     Image& glow = Picture(glows, "Glow", "raid/glow", place);
-    glow.Owner().SetScale(1.2f);
+    glow.Owner().SetScale(1.35f);
+    glow.additive = true;
     auto& circle = glow.Owner().Add<SafeBoxCircle>();
     circle.m_image = glow;
 
@@ -27,14 +28,14 @@ SafeBoxNode& AddSafe(Node& glows, Node& vault, int number, const Place& place) {
 }
 
 RaidKeyHandler& AddKeys(Node& vault) {
-    auto& keys = Plate(vault, "Keys", {}, Top(-230, 72, 330, 84)).node.Add<RaidKeyHandler>();
+    auto& keys = Card(vault, "Keys", Top(-230, 76, 340, 100)).Add<RaidKeyHandler>();
     for (const float x : {-100.0f, 0.0f, 100.0f})
-        keys.m_keys.emplace_back(Picture(keys, "Key", "icons/key", At(x, 0, 96)));
+        keys.m_keys.emplace_back(Picture(keys, "Key", "icons/key", At(x, 4, 88)));
     return keys;
 }
 
 StoleMoneyCounter& AddTotal(Node& vault) {
-    const CounterParts counter = Counter(vault, "Total", "icons/coin", Top(180, 72, 370, 84));
+    const CounterParts counter = Counter(vault, "Total", "icons/coin", Top(180, 76, 370, 84));
     auto& total = counter.node.Add<StoleMoneyCounter>();
     total.m_text = counter.label;
     return total;
@@ -63,6 +64,7 @@ void AddRaidPage(Node& pages) {
     }
     page.m_raidKeyHandler = AddKeys(vault);
     page.m_moneyCounter = AddTotal(vault);
+    Plate(vault, "Hint", "MENU_RAID_HINT_TEXT", Top(0, -10, 640, 66));
     page.m_cancelButton = CloseButton(vault, "CancelUpgradeButton", TopRight(6, 24, 110)).node;
 
     page.m_moneyEffect = MoneyBurst(page, At(0, 0));

@@ -42,6 +42,7 @@ UpgradeSlideBarHandler& AddStepBar(Node& board) {
     bar.m_nextLevelText = AddLevelNumber(node, "NextLevel", 380);
     for (int step = 0; step < BuildingHandler::kStepsPerLevel; ++step) {
         Image& socket = Picture(node, "Socket", "kit/star_socket", At(InRow(step, 124), 2, 88));
+        socket.color = palette::kPurple;
         bar.m_starSteps.emplace_back(PopIn(Picture(socket, "Star", "icons/star", At(0, 0, 108))).Owner());
     }
     return bar;
@@ -50,7 +51,7 @@ UpgradeSlideBarHandler& AddStepBar(Node& board) {
 LabelledButtonParts AddPriceButton(Node& board, std::string name, Hue hue) {
     const auto button = TextButton(board, std::move(name), {}, hue, Bottom(0, 150, 520, 160), "icons/coin");
     button.label.fontSize = 56;
-    button.label.lineSpacing = 0.8f;
+    button.label.lineSpacing = 0.92f;
     return button;
 }
 

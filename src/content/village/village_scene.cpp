@@ -67,14 +67,12 @@ BuildingGraphic& AddView(Node& village, std::string name, VillageOwner owner) {
     return view;
 }
 
-/// The streak hangs from above the tallest screen and ends on the building.
+/// The streak hangs from just above the screen and ends on the building.
 BombAttackHandler& AddBomber(Node& village) {
-    constexpr float kStreakLength = 1800;
-    auto& bomber =
-        Group(village, "Bomber", Bottom(0, kStreetLine + 220 + kStreakLength)).Add<BombAttackHandler>();
-    Image& streak = Picture(bomber, "Streak", "attack/streak", At(0, 0, 130, kStreakLength));
+    auto& bomber = Group(village, "Bomber", Fill(0, kStreetLine + 120, 0, -40)).Add<BombAttackHandler>();
+    Image& streak = Picture(bomber, "Streak", "attack/streak", Column(130, 0, 0));
     streak.mode = ImageMode::Simple;
-    bomber.m_bombLine = streak.Owner().SetPivot({0.5f, 1});
+    bomber.m_bombLine = streak.Owner();
     bomber.m_bomb = Picture(streak, "Bomb", "attack/bomb", Bottom(0, 20)).Owner();
     return bomber;
 }

@@ -18,11 +18,6 @@ float Accelerating(float t) {
 
 }  // namespace
 
-void BombAttackHandler::OnCreate() {
-    m_orgLineSize = m_bombLine->SizeDelta();
-    m_bombLine->SetActive(false);
-}
-
 void BombAttackHandler::AttackBuilding(BuildingGraphic& target, bool isDouble) {
     StopAllRoutines();
     PendingRewards& ledger = PendingRewards::I();
@@ -68,7 +63,7 @@ void BombAttackHandler::Land(BuildingGraphic& target, bool isDouble) {
 }
 
 void BombAttackHandler::SetLength(float share) {
-    m_bombLine->SetSizeDelta({m_orgLineSize.x, m_orgLineSize.y * share});
+    m_bombLine->SetAnchors({0.5f, 1 - share}, {0.5f, 1});
 }
 
 }  // namespace vidovaro

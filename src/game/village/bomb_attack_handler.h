@@ -10,7 +10,7 @@ class BuildingGraphic;
 /// Drops a bomb, at the tip of a growing streak, on a village view.
 class BombAttackHandler : public Component {
 public:
-    /// The streak at its full length, hanging from its pivot.
+    /// The streak. At its full length it spans its parent from top to bottom.
     Handle<Node> m_bombLine;
     /// Rides on the streak's tip until it lands.
     Handle<Node> m_bomb;
@@ -21,14 +21,13 @@ public:
     bool IsFinished() const { return !m_bombLine->IsActive(); }
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { m_bombLine->SetActive(false); }
 
 private:
     Routine Drop(Handle<BuildingGraphic> target, bool isDouble);
     void Land(BuildingGraphic& target, bool isDouble);
     void SetLength(float share);
 
-    Vec2 m_orgLineSize{0};
     RewardId m_loot{};
 };
 

@@ -1,6 +1,7 @@
 #include "game/village/show_finished_building.h"
 
 #include "engine/graphics/image.h"
+#include "framework/effects/combine_effect.h"
 #include "framework/sound/sound_manager.h"
 
 namespace vidovaro {
@@ -9,6 +10,8 @@ void ShowFinishedBuilding::Show(const Sprite& sprite) {
     m_image->sprite = sprite;
     m_image->SetNativeSize();
     m_holder->SetActive(true);
+    m_confetti->ResetMe();
+    m_confetti->Play();
     TavrosiSoundManager::Play("win_big");
 }
 

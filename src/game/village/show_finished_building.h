@@ -5,6 +5,7 @@
 
 namespace vidovaro {
 
+class CombineEffect;
 class Image;
 
 /// The overlay's bobbing picture of a building that has just been completed.
@@ -12,6 +13,7 @@ class ShowFinishedBuilding : public Component {
 public:
     Handle<Node> m_holder;
     Handle<Image> m_image;
+    Handle<CombineEffect> m_confetti;
 
     void Show(const Sprite& sprite);
     void Hide() { m_holder->SetActive(false); }
