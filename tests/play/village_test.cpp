@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/format.h"
@@ -88,6 +89,23 @@ protected:
         }
     }
 
+    /// Holds the button once, and stops the machine when it has taken that many chips.
+    void AutoSpin(int spins) {
+        auto chips = m_player.GetInt("CHIPS_NUMBER", 50);
+        m_player.Do("down UISlotMachine/SpinButton");
+        m_player.Wait(1);
+        m_player.Do("up");
+        const auto hasSpun = [&](const GameState& state) {
+            const auto before = std::exchange(chips, m_player.GetInt("CHIPS_NUMBER"));
+            return chips < before || state.HasPage("UIAttack") || state.HasPage("UIRaid");
+        };
+        for (int spin = 0; spin < spins; ++spin) {
+            if (!m_player.WaitUntil(hasSpun, 15, "the next spin").CanTap("SpinButton")) SeeResult();
+        }
+        m_player.Press("UISlotMachine/SpinButton");
+        SeeResult();
+    }
+
     template <class Condition>
     void SpinUntil(const Condition& done) {
         while (!done()) {
@@ -108,21 +126,15 @@ protected:
         return price;
     }
 
-    Player m_player{{.seed = 4, .settings = R"({"rewardRulesHost":"http://127.0.0.1:1","savePassword":"village"})"}};
+    Player m_player{
+        {.seed = 4, .settings = R"({"rewardRulesHost":"http://127.0.0.1:1","savePassword":"village"})"}};
     int m_attacks = 0;
     int m_raids = 0;
 };
 
 TEST_F(Village, ANewPlayersWholeRoundIsStillThereAfterQuitting) {
     Start();
-    m_player.Do("down UISlotMachine/SpinButton");
-    m_player.Wait(1);
-    m_player.Do("up");
-    while (m_player.GetInt("CHIPS_NUMBER") == 49 && m_player.State().CanTap("SpinButton")) m_player.Wait(0.1);
-    m_player.Press("UISlotMachine/SpinButton");
-    EXPECT_EQ(m_player.GetInt("CHIPS_NUMBER"), 48) << "holding spins again by itself";
-    SeeResult();
-
+    AutoSpin(3);
     SpinUntil([&] { return m_attacks > 0 && m_raids > 0 && Coins() > 900'000; });
     for (int waits = 0; Stored("Brokens") == 0 && waits < 200; ++waits) m_player.Wait(4);
     EXPECT_EQ(Buy("FixButton"), 40'000);
