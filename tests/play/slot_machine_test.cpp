@@ -19,7 +19,8 @@ void WaitForMachine(Player& player) {
 
 /// Before the first frame: the launch then begins with a spin that lands on three of `symbol`.
 void OweSpin(Player& player, const std::string& symbol, const std::string& kind = "spin") {
-    player.Set(kLedger, R"([{"kind":")" + kind + R"(","amount":1,"cause":")" + symbol + " " + symbol + " " + symbol + R"("}])");
+    player.Set(kLedger, R"([{"kind":")" + kind + R"(","amount":1,"cause":")" + symbol + " " + symbol + " " +
+                            symbol + R"("}])");
 }
 
 bool ShowsExactly(const GameState& state, const std::string& text) {
@@ -47,7 +48,8 @@ void Crash(Player& player) {
 void PlayUntilSeen(Player& player, std::set<std::string> texts) {
     const auto isDone = [&](const GameState& state) {
         for (const std::string& text : state.texts) texts.erase(text);
-        for (const char* button : {"UIOverlay/OkButton", "UIAttack/StopButton", "SafeBoxButton1", "SafeBoxButton2", "SafeBoxButton3", "SafeBoxButton4"}) {
+        for (const char* button : {"UIOverlay/OkButton", "UIAttack/StopButton", "SafeBoxButton1",
+                                   "SafeBoxButton2", "SafeBoxButton3", "SafeBoxButton4"}) {
             if (state.CanTap(button)) player.Tap(button);
         }
         return texts.empty() && !state.HasPage("UIAttack") && !state.HasPage("UIRaid");
@@ -58,10 +60,12 @@ void PlayUntilSeen(Player& player, std::set<std::string> texts) {
 TEST(SlotMachinePlay, ANewPlayerWinsEveryKindCollectsQuestsAndFindsItAllAgain) {
     Player player(kPrizesOff);
     StartAutoSpin(player);
-    PlayUntilSeen(player, {"STOP", "20,000", "90,000", "ATTACK!", "RAID!", "SHIELD", "CHIPS", "Quest complete!"});
+    PlayUntilSeen(player,
+                  {"STOP", "20,000", "90,000", "ATTACK!", "RAID!", "SHIELD", "CHIPS", "Quest complete!"});
     player.Set(kChips, 0);
     PlayUntilSeen(player, {"SPIN"});
     player.WaitUntil([&](const GameState&) { return !player.Get(kLedger); });
+    player.Wait(3);
     PlayUntilSeen(player, {"Quests"});
 
     const auto chips = player.GetInt(kChips);
@@ -160,7 +164,8 @@ TEST(SlotMachinePlay, ASpinCutShortEndsAsItWouldHave) {
         const bool isVisiting = state.HasPage("UIAttack") || state.HasPage("UIRaid");
         return std::tuple(state.pages, player.GetInt(kChips), isVisiting ? "" : state.texts.front());
     };
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) EXPECT_EQ(outcome(seed, true), outcome(seed, false)) << seed;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+        EXPECT_EQ(outcome(seed, true), outcome(seed, false)) << seed;
 }
 
 TEST(SlotMachinePlay, AnAnnouncedRaidSurvivesTheEndOfTheGame) {
