@@ -116,8 +116,8 @@ void AddBottomBar(UIOverlay& page) {
     Image& panel = Picture(bar, "Panel", "village/strip", Bottom(0, 200, 1020, 370));
     panel.raycastTarget = true;
     bar.m_movHelper = SlideIn(panel, {0, -440});
-    bar.m_descText = Label(panel, "ResultText", {}, Heading(52), Top(0, 108, 900, 150));
-    bar.m_descText->outlineWidth = 2.5f;
+    bar.m_descText = Label(panel, "ResultText", {}, Body(52).Colored(kWhite), Top(0, 108, 900, 150));
+    bar.m_descText->outlineWidth = 1.2f;
     PopIn(*bar.m_descText);
     TextButton(panel, "OkButton", "MB_OK", Hue::Green, Bottom(0, 108, 400, 140));
     page.m_bottomBar = bar;

@@ -19,8 +19,8 @@ CoinText& AddCoins(Node& plate) {
 
 void AddInfoStrip(TerritoryNameBar& nameBar, Node& bar) {
     Node& strip = Picture(bar, "InfoBar", "village/strip", At(0, -150, 760, 150)).Owner();
-    nameBar.m_infoText = Label(strip, "InfoText", {}, Heading(40), Fill(36, 20, 36, 20));
-    nameBar.m_infoText->outlineWidth = 2;
+    nameBar.m_infoText = Label(strip, "InfoText", {}, Body(40).Colored(kWhite), Fill(36, 20, 36, 20));
+    nameBar.m_infoText->outlineWidth = 1;
     nameBar.m_infoBar = strip.SetActive(false);
 }
 

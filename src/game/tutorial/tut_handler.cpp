@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "framework/animation/mov_on_enable.h"
@@ -103,6 +104,8 @@ void TUTHandler::ShowHand(Vec2 flip, float rotation, bool drag) {
 
 void TUTHandler::FollowButton() {
     if (m_showButton) m_handRect->SetWorldPosition(m_showButton->WorldPosition() + m_offset);
+    // The top bar is hidden while a page is open, and the hand should not point at nothing.
+    m_handRect->GetOrAdd<CanvasGroup>().alpha = m_showButton ? CanvasGroup::InheritedAlpha(*m_showButton) : 1;
 }
 
 }  // namespace vidovaro

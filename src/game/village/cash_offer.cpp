@@ -1,10 +1,8 @@
 #include "game/village/cash_offer.h"
 
-#include "framework/pages/all_ui_handler.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "prizes/rules/reward_events.h"
-#include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::CashOffer {
 
@@ -13,7 +11,7 @@ bool IsSwitchedOn() {
 }
 
 bool IsOpen() {
-    return IsPageEnabled<UIPPAdd, UIShowingIAd>();
+    return UIPPAdd::IsShowing();
 }
 
 void Open(Occasion occasion) {
