@@ -9,6 +9,7 @@
 #include "content/kit/style.h"
 #include "content/popups/reward_popups.h"
 #include "content/quests/quest_page.h"
+#include "content/redeem/cash_page.h"
 #include "content/slot/more_chips_page.h"
 #include "content/slot/slot_page.h"
 #include "content/stock/stock_pages.h"
@@ -22,6 +23,7 @@ namespace vidovaro::content {
 namespace {
 
 void AddPages(Node& pages) {
+    AddRedeemCashPage(pages);
     AddStockPages(pages);
     AddCashPopup(pages);
     AddVideoPages(pages);

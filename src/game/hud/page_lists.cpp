@@ -9,21 +9,23 @@
 #include "game/upgrade/ui_overview_map.h"
 #include "game/upgrade/ui_upgrade.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/redeem/redeem_cash_page.h"
 #include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::PageLists {
 
 std::vector<PageType> Pausing() {
     return {
-        typeid(UIAttack),           //
-        typeid(UIUpgrade),          //
-        typeid(UIRaid),             //
-        typeid(UIPPAdd),            //
-        typeid(UIShowingIAd),       //
-        typeid(UIGetMoreChips),     //
-        typeid(UIAttackRecording),  //
-        typeid(UIOverviewMap),      //
-        typeid(UIDailyQuest),       //
+        typeid(UIAttack),               //
+        typeid(UIUpgrade),              //
+        typeid(UIRaid),                 //
+        typeid(UIPPAdd),                //
+        typeid(TavrosiRedeemCashPage),  //
+        typeid(UIShowingIAd),           //
+        typeid(UIGetMoreChips),         //
+        typeid(UIAttackRecording),      //
+        typeid(UIOverviewMap),          //
+        typeid(UIDailyQuest),           //
     };
 }
 
@@ -33,7 +35,8 @@ std::vector<PageType> LoweringTheMachine() {
 
 std::vector<PageType> HidingTheOverlay() {
     return {
-        typeid(UIPPAdd),  //
+        typeid(TavrosiRedeemCashPage),  //
+        typeid(UIPPAdd),                //
     };
 }
 

@@ -8,6 +8,7 @@
 #include "game/tutorial/tut_page.h"
 #include "game/village/vidovaro_game_manager.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/redeem/redeem_cash_page.h"
 
 namespace vidovaro {
 
@@ -41,6 +42,9 @@ void UIHud::ShowTUT() {
 void UIHud::OnButtonClicked(Button& button) {
     if (ShouldHide() || !PassesTutorialGate(button)) return;
     TavrosiUIPage::OnButtonClicked(button);
+    if (IsName(button, "PearlButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
+    if (IsName(button, "AmberButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Amber);
+    if (IsName(button, "24ExchangeButton")) TavrosiRedeemCashPage::OpenExchange();
 }
 
 }  // namespace vidovaro

@@ -7,6 +7,7 @@
 #include "prizes/counters/currency_remaining.h"
 #include "prizes/dormant/ui_pp_add_token.h"
 #include "prizes/popups/big_win_popup.h"
+#include "prizes/redeem/exchange_entry.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/ads/ui_showing_iad.h"
 #include "sdk/rules/rules_base.h"
@@ -147,6 +148,7 @@ void UIPPAdd::Collect() {
 }
 
 void UIPPAdd::OnCollected() {
+    PP24hExchangeOnOff::_isDirty = true;
     UIHud* hud = FindPage<UIHud>();
     if (hud && TavrosiGameManager::I) hud->ShowTUT();
 }

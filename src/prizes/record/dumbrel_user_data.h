@@ -82,6 +82,8 @@ void ResetItemRedeem(std::string_view currency, int id);
 
 // When a stage began. A missing or unreadable date becomes now.
 
+/// The start of any wait. One that lies ahead, as after the clock was put back, also becomes now.
+DateTime StartDateAt(std::string_view key);
 /// The start of the processing countdown.
 DateTime GetItemDeliveryTime(std::string_view currency, int id);
 void ResetItemDeliveryTime(std::string_view currency, int id);

@@ -20,12 +20,8 @@ constexpr std::string_view ZUP_Q_ORDER_REQUEST_AD = "ZUP_Q_ORDER_REQUEST_AD_{0}_
 
 constexpr int kNoMark = -1;
 
-void StampNow(const std::string& key) {
+void StampNow(std::string_view key) {
     Prefs::SetDate(key, ServerNow());
-}
-
-DateTime DateAt(const std::string& key) {
-    return Prefs::GetOrStartDate(key, ServerNow());
 }
 
 void TakeMark(const std::string& key) {
@@ -142,8 +138,13 @@ void ResetItemRedeem(std::string_view currency, int id) {
     }
 }
 
+DateTime StartDateAt(std::string_view key) {
+    if (Prefs::GetDate(key) > ServerNow()) StampNow(key);
+    return Prefs::GetOrStartDate(key, ServerNow());
+}
+
 DateTime GetItemDeliveryTime(std::string_view currency, int id) {
-    return DateAt(Format(ZUP_Q_DELIVERY_TIME, currency, id));
+    return StartDateAt(Format(ZUP_Q_DELIVERY_TIME, currency, id));
 }
 
 void ResetItemDeliveryTime(std::string_view currency, int id) {
@@ -151,16 +152,18 @@ void ResetItemDeliveryTime(std::string_view currency, int id) {
 }
 
 DateTime GetOrderRequestDate(std::string_view currency, int id) {
-    return IsOrderRequest(currency, id) ? DateAt(Format(ZUP_Q_ORDER_REQUEST_TIME, currency, id))
+    return IsOrderRequest(currency, id) ? StartDateAt(Format(ZUP_Q_ORDER_REQUEST_TIME, currency, id))
                                         : ServerNow();
 }
 
 DateTime GetTransferringDate(std::string_view currency, int id) {
-    return IsTransferring(currency, id) ? DateAt(Format(ZUP_Q_TRANSFERRING_TIME, currency, id)) : ServerNow();
+    return IsTransferring(currency, id) ? StartDateAt(Format(ZUP_Q_TRANSFERRING_TIME, currency, id))
+                                        : ServerNow();
 }
 
 DateTime GetDeliveringDate(std::string_view currency, int id) {
-    return IsDelivering(currency, id) ? DateAt(Format(ZUP_Q_DELIVERING_TIME, currency, id)) : ServerNow();
+    return IsDelivering(currency, id) ? StartDateAt(Format(ZUP_Q_DELIVERING_TIME, currency, id))
+                                      : ServerNow();
 }
 
 void ResetOrderRequestDate(std::string_view currency, int id) {

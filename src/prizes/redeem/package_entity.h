@@ -70,6 +70,8 @@ public:
     virtual std::optional<Prize> GetPrize() const;
     /// Names the running order's prize, or else the one on offer.
     virtual std::string GetPrizeText() const;
+    /// Tells every video and wait between the request and the prize.
+    std::string GetTermsText() const;
 
     /// Shows the widget of the current stage and refreshes it, which may end the stage.
     void UpdateStatus();
@@ -122,7 +124,10 @@ protected:
 private:
     std::string OrderKey() const;
     void ReadAmount();
+    /// What the running order cost, or else what a request would.
+    float ShownAmount() const;
     void ShowAmount();
+    void ShowSavings();
     void ClearOrder();
 };
 

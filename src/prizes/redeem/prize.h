@@ -31,16 +31,14 @@ struct PrizeTable {
     std::map<Currency, std::vector<Prize>> prizes;
     int COINS_PER_CARAT = 0;
     int PROCESSING_VIDEOS = 0;
-    TimeSpan PROCESSING_TIME{};
+    std::chrono::minutes PROCESSING_TIME{};
     int ORDER_VIDEOS = 0;
     int SKIP_PRICE = 0;
-    TimeSpan TRANSFER_TIME{};
+    std::chrono::minutes TRANSFER_TIME{};
 
     std::optional<Prize> Find(Currency currency, int id) const;
     /// What a whole balance is exchanged for.
     Prize ForBalance(float carats) const;
-    /// Tells the player every video and wait between a request from that wallet and its prize.
-    std::string TermsText(Wallet wallet) const;
 };
 
 /// How long an order request waits for its videos.

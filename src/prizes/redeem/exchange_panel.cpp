@@ -1,0 +1,126 @@
+#include "prizes/redeem/exchange_panel.h"
+
+#include "engine/core/prefs.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "framework/localisation/localizer.h"
+#include "framework/time/time_handler.h"
+#include "prizes/counters/ui_pp_text.h"
+#include "prizes/redeem/exchange_entry.h"
+#include "prizes/redeem/package_entity.h"
+#include "prizes/redeem/redeem_entity_page.h"
+#include "prizes/redeem/send_review_handler.h"
+#include "prizes/rules/pp_card_handler.h"
+#include "prizes/wallet/wallet_handler.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr std::string_view kStateKey = "24HEX_STATE";
+constexpr std::string_view kAmountKey = "ZUP_QZ_24H_EX_PP_AMOUNT";
+constexpr std::string_view kCountdownKey = "ZUP_QZ_24H_EX_PP_TIME_0011";
+constexpr std::chrono::hours kCountdown{24};
+constexpr float kFallbackTarget = 200;
+
+}  // namespace
+
+float PPWinRealHandler::Get24hAmount() {
+    return std::max(0.0f, Prefs::GetFloat(kAmountKey));
+}
+
+void PPWinRealHandler::Set24hAmount(float amount) {
+    Prefs::SetFloat(kAmountKey, amount);
+}
+
+DateTime PPWinRealHandler::Get24hDateTime() {
+    return TavrosiDumbrelUserData::StartDateAt(kCountdownKey);
+}
+
+void PPWinRealHandler::SetUp(TavrosiRedeemEntityPage& cashPage) {
+    m_ui = cashPage;
+    m_packageNode->SetUp(cashPage);
+}
+
+void PPWinRealHandler::Show() {
+    Owner().SetActive(true);
+    EnableInteractable();
+    const float balance = m_packageNode->GetCurrAmount();
+    const float target = TavrosiPPCardHandler::GetTargetAmount(NameOf(Currency::Pearl), 0, kFallbackTarget);
+    m_exchangeButton->SetInteractable(balance >= target || m_isTimeOver);
+    m_neededCaratsText->SetText(Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target));
+    m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
+    m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
+    m_startDateTime = Get24hDateTime();
+    UpdateStatus();
+    OnFrame();
+}
+
+void PPWinRealHandler::OnFrame() {
+    if (!m_isTimeOver) {
+        const TimeSpan left = kCountdown - (ServerNow() - m_startDateTime);
+        m_isTimeOver = left < TimeSpan::zero();
+        if (m_isTimeOver) m_exchangeButton->SetInteractable(true);
+        m_countdown.Show(*m_timeLeftText, m_timeFormat, left);
+    }
+    m_lightEffect->SetActive(m_exchangeButton->Interactable());
+}
+
+/// The item's own stage decides whether an exchange is under way, so no stored state can strand one.
+PPWinRealHandler::State PPWinRealHandler::ReadState() const {
+    if (m_packageNode->IsDirty()) return State::Process;
+    const auto stored = static_cast<State>(Prefs::GetInt(kStateKey));
+    return stored == State::Cashout || stored == State::Process ? State::Cashout : State::Wait;
+}
+
+void PPWinRealHandler::SetState(State state) {
+    Prefs::SetInt(kStateKey, static_cast<int>(state));
+    UpdateStatus();
+}
+
+void PPWinRealHandler::UpdateStatus() {
+    const State state = ReadState();
+    m_waitBar->SetActive(state == State::Wait);
+    m_cashoutBar->SetActive(state == State::Cashout);
+    m_processBar->SetActive(state == State::Process);
+    UpdateAmount();
+    m_targetCaratsText->SetText(UIPPText::GetCaratsText(Get24hAmount()));
+}
+
+void PPWinRealHandler::UpdateAmount() {
+    m_packageNode->UpdateAmount();
+    m_processingIcon->SetActive(!m_packageNode->IsTransferFailed());
+    m_balanceText->SetText(m_packageNode->GetValueText());
+    m_prizeText->SetText(Localised("MENU_SENDREVIEW_PRIZE_TEXT", m_packageNode->GetPrizeText()));
+    m_termsText->SetText(m_packageNode->GetTermsText());
+}
+
+void PPWinRealHandler::CashOutProcess() {
+    if (m_packageNode->IsDirty()) return;
+    const float balance = m_packageNode->GetCurrAmount();
+    if (balance <= 0) return m_ui->ShowPopupText(Localised("MENU_NOT_ENOUGH_CASH_TEXT"));
+    DisableInteractable();
+    Set24hAmount(balance);
+    m_ui->m_sendReveiwHandler->SendReviewAllAmount(*m_packageNode, *m_ui);
+}
+
+void PPWinRealHandler::OnCashOutProcess(bool success) {
+    EnableInteractable();
+    if (!success) return;
+    PP24hExchangeOnOff::SetStartDateTime();
+    SetState(State::Process);
+}
+
+void PPWinRealHandler::OrderEnded() {
+    SetState(State::Cashout);
+    EnableInteractable();
+}
+
+void PPWinRealHandler::EnableInteractable() {
+    SetInteractive(*m_canvasGroup, true);
+}
+
+void PPWinRealHandler::DisableInteractable() {
+    SetInteractive(*m_canvasGroup, false);
+}
+
+}  // namespace vidovaro

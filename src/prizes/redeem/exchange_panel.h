@@ -1,0 +1,67 @@
+#pragma once
+
+#include "prizes/redeem/stage_widgets.h"
+
+namespace vidovaro {
+
+class Button;
+class CanvasGroup;
+class TavrosiRedeemEntityPage;
+class UIPPPackage;
+
+/// The 24-hour exchange of the whole Pearl balance for coins. It opens after a day, or as soon as the
+/// balance reaches the first item's price; each exchange is an order of the 24-hour item.
+class PPWinRealHandler : public Component {
+public:
+    enum class State { Wait, Fill, Cashout, Process };
+
+    Handle<Text> m_targetCaratsText;
+    Handle<Text> m_neededCaratsText;
+    Handle<Text> m_timeLeftText;
+    Handle<Text> m_orderGotText;
+    /// The cash-out bar's offer: the balance, its coins, and the way to them.
+    Handle<Text> m_balanceText;
+    Handle<Text> m_prizeText;
+    Handle<Text> m_termsText;
+    Handle<UIPPPackage> m_packageNode;
+    Handle<CanvasGroup> m_canvasGroup;
+    Handle<Button> m_exchangeButton;
+    Handle<Node> m_waitBar;
+    Handle<Node> m_cashoutBar;
+    Handle<Node> m_processBar;
+    Handle<Node> m_lightEffect;
+    Handle<Node> m_processingIcon;
+
+    static float Get24hAmount();
+    static void Set24hAmount(float amount);
+    /// The start of the countdown, which the first call stores.
+    static DateTime Get24hDateTime();
+
+    void SetUp(TavrosiRedeemEntityPage& cashPage);
+    void Show();
+    void Hide() { Owner().SetActive(false); }
+    bool IsShowing() const { return Owner().IsActive(); }
+    void UpdateAmount();
+    void UpdateStatus();
+    void SetState(State state);
+    /// Requests the exchange; a balance of 0 is refused.
+    void CashOutProcess();
+    void OnCashOutProcess(bool success);
+    void OrderEnded();
+    void EnableInteractable();
+    void DisableInteractable();
+
+protected:
+    void OnFrame() override;
+
+private:
+    State ReadState() const;
+
+    Handle<TavrosiRedeemEntityPage> m_ui;
+    DateTime m_startDateTime;
+    bool m_isTimeOver = false;
+    std::string m_timeFormat;
+    CountdownLabel m_countdown;
+};
+
+}  // namespace vidovaro

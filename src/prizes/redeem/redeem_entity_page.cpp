@@ -1,0 +1,128 @@
+#include "prizes/redeem/redeem_entity_page.h"
+
+#include "engine/core/prefs.h"
+#include "engine/ui/button.h"
+#include "framework/feedback/popup_text.h"
+#include "framework/localisation/localizer.h"
+#include "framework/pages/all_ui_handler.h"
+#include "game/player/game_user_data.h"
+#include "game/video/game_manager.h"
+#include "prizes/redeem/package_entity.h"
+#include "prizes/redeem/send_review_handler.h"
+#include "prizes/rules/pp_card_handler.h"
+#include "prizes/wallet/withdrawals.h"
+
+namespace vidovaro {
+namespace {
+
+/// News of an order stays up this much longer than other toasts.
+constexpr float kOrderNewsDelay = 1;
+
+void TakePrice(const TavrosiPackageEntity& item) {
+    const std::string_view currency = NameOf(item.m_currency);
+    if (TavrosiPPCardHandler::IsNormalWallet()) {
+        // The reward rules have taken it from their balance already.
+        TavrosiDumbrelUserData::SetCarats(currency, TavrosiPPCardHandler::GetCash(currency));
+    } else {
+        TavrosiDumbrelUserData::RemoveCarats(
+            currency, Withdrawals(TavrosiPPCardHandler::CurrWallet).GetAmount(item.m_id));
+    }
+}
+
+}  // namespace
+
+bool TavrosiRedeemEntityPage::HaveItemPurchased() {
+    return Prefs::GetBool(HAVE_FIRST_PURCHASE);
+}
+
+void TavrosiRedeemEntityPage::SetItemPurchased() {
+    if (!HaveItemPurchased()) Prefs::SetBool(HAVE_FIRST_PURCHASE, true);
+}
+
+void TavrosiRedeemEntityPage::ShowPopupText(const std::string& text, float delay) {
+    UIPopUp::I().Show(text, delay);
+}
+
+void TavrosiRedeemEntityPage::OnItemRedeemed(TavrosiPackageEntity& item) {
+    if (!item.IsSkin()) TakePrice(item);
+    item.StartProcessing();
+    CloseRequest();
+}
+
+void TavrosiRedeemEntityPage::OnItemRedeemFailed(TavrosiPackageEntity& /*item*/) {
+    CloseRequest();
+    ShowPopupText(Localised("MENU_REDEEM_FAILED_TEXT"));
+}
+
+void TavrosiRedeemEntityPage::OnItemProcessEndNew(TavrosiPackageEntity& item, bool success) {
+    success ? item.UpdateAmount() : ShowPopupText(Localised("MENU_REDEEM_FAIL_TEXT"), kOrderNewsDelay);
+}
+
+void TavrosiRedeemEntityPage::OnItemOrderEnd(bool success) {
+    ShowPopupText(Localised(success ? "MENU_REDEEM_STAGE_DONE_TEXT" : "MENU_REDEEM_FAIL_TEXT"),
+                  kOrderNewsDelay);
+}
+
+void TavrosiRedeemEntityPage::Exit() {
+    TavrosiAllUIHandler::I->PopMenu();
+    Dismiss();
+    TavrosiPPCardHandler::CurrWallet = Wallet::Normal;
+}
+
+void TavrosiRedeemEntityPage::OnRewared(bool success) {
+    if (success) UpdateAmounts();
+}
+
+bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
+    if (IsName(button, "PPRedeemWatchButton")) {
+        WatchVideo();
+        return true;
+    }
+    auto* item = button.Owner().GetInParents<TavrosiPackageEntity>();
+    if (!item) return false;
+    if (IsName(button, "PPRedeemProcessButton")) {
+        item->ProcessingEnd(true);
+    } else if (IsName(button, "PPRedeemSkipAdsButton")) {
+        SkipVideos(*item);
+    } else if (IsName(button, "PPRedeemPassButton")) {
+        item->WaitingForTransferEnd();
+    } else {
+        return false;
+    }
+    UpdateAmounts();
+    return true;
+}
+
+void TavrosiRedeemEntityPage::WatchVideo() {
+    if (!TavrosiGameManager::I || !IsVideoLoaded()) return;
+    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::WalletAd,
+                                        [page = Handle(this)](bool success) {
+                                            if (page && page->IsEnabled()) page->OnRewared(success);
+                                        });
+}
+
+void TavrosiRedeemEntityPage::SkipVideos(TavrosiPackageEntity& item) {
+    if (!item.IsOrderRequest()) return;
+    const int price = PrizeTable::I().SKIP_PRICE;
+    if (TavrosiGameUserData::GetCoins() < price)
+        return ShowPopupText(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    TavrosiGameUserData::RemoveCoins(price);
+    item.OrderRequestEnd(true);
+}
+
+void TavrosiRedeemEntityPage::CloseRequest() {
+    HideWaitingIcon();
+    m_sendReveiwHandler->Hide();
+    _isDirty = true;
+}
+
+void TavrosiRedeemEntityPage::AnnounceOrder(const TavrosiPackageEntity& item) {
+    if (item.IsProcessing())
+        ShowPopupText(Localised("MENU_REDEEM_SUCCESS_TEXT", item.GetPrizeText()), kOrderNewsDelay);
+}
+
+void TavrosiRedeemEntityPage::SayNotEnoughCash() {
+    ShowPopupText(Localised("MENU_NOT_ENOUGH_CASH_TEXT"));
+}
+
+}  // namespace vidovaro

@@ -1,0 +1,66 @@
+#include "prizes/redeem/stage_widgets.h"
+
+#include <algorithm>
+
+#include "engine/text/text.h"
+#include "framework/localisation/localizer.h"
+#include "framework/time/time_handler.h"
+#include "prizes/redeem/package_entity.h"
+
+namespace vidovaro {
+namespace {
+
+constexpr float kFailureSeconds = 5;
+constexpr float kCongratsSeconds = 3;
+
+}  // namespace
+
+void CountdownLabel::Show(Text& label, std::string_view format, TimeSpan left) {
+    const SpanParts parts(left);
+    if (parts == m_shown) return;
+    m_shown = parts;
+    label.SetText(Format(format, parts.TotalHours(), parts.minutes, parts.seconds));
+}
+
+void StageWidget::SetOwned(TavrosiPackageEntity& item) {
+    m_owned = item;
+}
+
+void CurrencyTransferring::UpdateAmount() {
+    if (!m_owned) return;
+    m_start = m_owned->GetTransferringDate();
+    OnFrame();
+}
+
+void CurrencyTransferring::OnFrame() {
+    if (!m_owned || !m_start) return;
+    const TimeSpan left = PrizeTable::I().TRANSFER_TIME - (ServerNow() - *m_start);
+    m_countdown.Show(*m_dayLeftText, "{0}h {1}m {2}s", left);
+    if (left <= TimeSpan::zero()) m_owned->TransferringEnd();
+}
+
+void CurrencyTransferFailed::OnFrame() {
+    m_time += Time::Delta();
+    if (m_owned && m_time >= kFailureSeconds) m_owned->TransferringFailedEnd();
+}
+
+void CongratsHandler::UpdateText() {
+    if (m_owned) m_prizeText->SetText(Localised("MENU_PRIZE_DELIVERED_FORMAT", m_owned->GetPrizeText()));
+}
+
+void CongratsHandler::OnFrame() {
+    m_time += Time::Delta();
+    if (m_owned && m_time >= kCongratsSeconds) m_owned->DeliveringEnd();
+}
+
+void StageTrack::Show(RedeemStage stage) {
+    const auto present = std::ranges::find(m_steps, stage, &Step::stage);
+    const bool running = present != m_steps.end();
+    for (auto step = m_steps.begin(); step != m_steps.end(); ++step) {
+        step->passedMark->SetActive(stage == RedeemStage::Redeemed || (running && step < present));
+        step->presentMark->SetActive(step == present);
+        if (step->reachedLine) step->reachedLine->SetActive(running && step <= present);
+    }
+}
+
+}  // namespace vidovaro

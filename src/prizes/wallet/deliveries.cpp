@@ -1,0 +1,36 @@
+#include "prizes/wallet/deliveries.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/prefs.h"
+#include "prizes/redeem/prize_json.h"
+
+namespace vidovaro::Deliveries {
+namespace {
+
+constexpr std::string_view kKey = "ZUP_Q_DELIVERIES";
+constexpr std::size_t kKept = 10;
+
+}  // namespace
+
+void Note(const Prize& prize) {
+    if (prize.IsEmpty()) return;
+    auto list = nlohmann::ordered_json::array({ToJson(prize)});
+    for (const Prize& earlier : Latest()) {
+        if (list.size() < kKept) list.push_back(ToJson(earlier));
+    }
+    Prefs::SetString(kKey, list.dump());
+}
+
+std::vector<Prize> Latest() {
+    const auto list = nlohmann::ordered_json::parse(Prefs::GetString(kKey), nullptr, false);
+    std::vector<Prize> prizes;
+    if (!list.is_array()) return prizes;
+    for (const auto& entry : list) {
+        const auto prize = PrizeFrom(entry);
+        if (prize && prizes.size() < kKept) prizes.push_back(*prize);
+    }
+    return prizes;
+}
+
+}  // namespace vidovaro::Deliveries
