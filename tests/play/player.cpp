@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "platform/files.h"
-#include "play/child_process.h"
 #include "playtest/path.h"
+#include "process/child_process.h"
 
 namespace vidovaro::test {
 namespace {
@@ -29,11 +29,13 @@ bool GameState::HasPage(std::string_view className) const {
 }
 
 bool GameState::CanTap(std::string_view path) const {
-    return std::ranges::any_of(buttons, [&](const auto& button) { return playtest::PathMatches(path, button); });
+    return std::ranges::any_of(buttons,
+                               [&](const auto& button) { return playtest::PathMatches(path, button); });
 }
 
 bool GameState::Shows(std::string_view words) const {
-    return std::ranges::any_of(texts, [&](const auto& text) { return text.find(words) != std::string::npos; });
+    return std::ranges::any_of(texts,
+                               [&](const auto& text) { return text.find(words) != std::string::npos; });
 }
 
 std::ostream& operator<<(std::ostream& out, const GameState& state) {
@@ -55,11 +57,11 @@ Player::~Player() {
 
 void Player::Launch() {
     m_game = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/usr/bin/env", "TZ=UTC", PlaytestPath(),               //
-                                 "--data", DataFolder(),                                 //
-                                 "--seed", std::to_string(m_options.seed),               //
-                                 "--now", std::to_string(m_options.unixSeconds),         //
-                                 "--size", m_options.size,                               //
+        std::vector<std::string>{"/usr/bin/env", "TZ=UTC", PlaytestPath(),        //
+                                 "--data", DataFolder(),                          //
+                                 "--seed", std::to_string(m_options.seed),        //
+                                 "--now", std::to_string(m_options.unixSeconds),  //
+                                 "--size", m_options.size,                        //
                                  "--settings", m_folder / "settings.json"},
         m_folder / "errors");
 }
@@ -69,8 +71,8 @@ std::string Player::Send(const std::string& command) {
     m_game->WriteLine(command);
     if (auto reply = m_game->ReadLine()) return *reply;
     const int status = std::exchange(m_game, nullptr)->Finish();
-    throw std::runtime_error("the game ended with status " + std::to_string(status) + " during: " + command + '\n' +
-                             ErrorOutput());
+    throw std::runtime_error("the game ended with status " + std::to_string(status) + " during: " + command +
+                             '\n' + ErrorOutput());
 }
 
 std::string Player::Do(const std::string& command) {
@@ -101,7 +103,8 @@ GameState Player::WaitUntil(const Condition& condition, double maxSeconds, std::
         GameState state = State();
         if (condition(state)) return state;
         if (waited >= maxSeconds) {
-            throw std::runtime_error("waited in vain for " + std::string(what) + testing::PrintToString(state));
+            throw std::runtime_error("waited in vain for " + std::string(what) +
+                                     testing::PrintToString(state));
         }
         Wait(kPollSeconds);
     }
@@ -112,7 +115,8 @@ void Player::WaitForPage(const std::string& className, double maxSeconds) {
 }
 
 void Player::WaitForPageToClose(const std::string& className, double maxSeconds) {
-    WaitUntil([&](const GameState& state) { return !state.HasPage(className); }, maxSeconds, className + " to close");
+    WaitUntil([&](const GameState& state) { return !state.HasPage(className); }, maxSeconds,
+              className + " to close");
 }
 
 void Player::Press(const std::string& path, double maxSeconds) {
@@ -141,7 +145,8 @@ void Player::Set(const std::string& key, const Value& value) {
 }
 
 void Player::Shot(const std::string& name) {
-    if (const char* folder = std::getenv("VIDOVARO_SHOTS")) Do("shot " + std::string(folder) + '/' + name + ".png");
+    if (const char* folder = std::getenv("VIDOVARO_SHOTS"))
+        Do("shot " + std::string(folder) + '/' + name + ".png");
 }
 
 void Player::Quit() {

@@ -13,9 +13,11 @@
 #include "platform/store.h"
 #include "support/temp_folder.h"
 
-namespace vidovaro::test {
-
+namespace vidovaro {
 class ChildProcess;
+}
+
+namespace vidovaro::test {
 
 /// What is on the screen.
 struct GameState {
@@ -57,7 +59,8 @@ public:
     void Wait(double seconds);
     /// Time passes without frames, also between Quit or Kill and the next Restart.
     void Skip(double seconds);
-    GameState WaitUntil(const Condition& condition, double maxSeconds = 30, std::string_view what = "a condition");
+    GameState WaitUntil(const Condition& condition, double maxSeconds = 30,
+                        std::string_view what = "a condition");
     void WaitForPage(const std::string& className, double maxSeconds = 30);
     void WaitForPageToClose(const std::string& className, double maxSeconds = 30);
 

@@ -21,7 +21,9 @@ HeadlessGame::HeadlessGame(const Options& options)
 void HeadlessGame::Step() {
     m_started = true;
     m_clock.Advance(1.0 / kFramesPerSecond);
+    const auto start = std::chrono::steady_clock::now();
     m_application.RunFrame(1.0f / kFramesPerSecond);
+    if (m_observer) m_observer(std::chrono::steady_clock::now() - start);
     m_application.WaitForServices(kPatienceSeconds);
 }
 
@@ -54,8 +56,11 @@ void HeadlessGame::Resize(Vec2 size) {
     if (m_started) Step();
 }
 
-void HeadlessGame::Paint() {
+void HeadlessGame::Show() {
     m_application.GetEngine().Paint();
+    // Off screen, presenting does not wait for the drawing; reading a pixel does.
+    m_renderer->ReadPixels({0, 0, 1, 1});
+    m_renderer->Present();
 }
 
 platform::Bitmap HeadlessGame::Screenshot() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +30,17 @@ public:
         platform::WindowSize surface{kLargestSide, kLargestSide};
     };
 
+    /// Is told how long, in real time, the logic of a frame took.
+    using FrameObserver = std::function<void(std::chrono::duration<double> logic)>;
+
     explicit HeadlessGame(const Options& options);
 
     const Platform& GetPlatform() { return m_application.GetEngine().GetPlatform(); }
 
     /// Runs one frame, and then lets the requests in flight finish.
     void Step();
+    /// `observer` is called in every frame, where a game in a window would draw.
+    void ObserveFrames(FrameObserver observer) { m_observer = std::move(observer); }
     void Wait(double seconds);
     /// Delivers the event in a frame of its own; before the first frame it is only queued.
     void Send(const platform::InputEvent& event);
@@ -44,8 +51,9 @@ public:
     void Skip(double seconds);
     void Resize(Vec2 size);
 
-    /// The first call opens the surface, and throws `std::runtime_error` if it cannot.
-    void Paint();
+    /// Draws and presents as a game in a window does, and waits until the picture is done. The first picture
+    /// opens the surface, and throws `std::runtime_error` if it cannot.
+    void Show();
     platform::Bitmap Screenshot();
 
 private:
@@ -58,6 +66,7 @@ private:
     platform::SilentAudioOutput m_audio;
     platform::NullVibrator m_vibrator;
     app::Application m_application;
+    FrameObserver m_observer;
     bool m_started = false;
 };
 

@@ -1,4 +1,4 @@
-#include "play/child_process.h"
+#include "process/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,11 +11,12 @@
 #include <stdexcept>
 #include <utility>
 
-namespace vidovaro::test {
+namespace vidovaro {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string& errorPath) {
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw std::runtime_error("no socket");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
+        throw std::runtime_error("no socket");
     m_replies.reset(fdopen(ends[0], "r"));
 
     std::vector<char*> argv;
@@ -26,7 +27,10 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (!errorPath.empty()) {
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
     const int error = posix_spawn(&m_id, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
@@ -60,4 +64,4 @@ void ChildProcess::Kill() {
     Finish();
 }
 
-}  // namespace vidovaro::test
+}  // namespace vidovaro

@@ -9,16 +9,18 @@
 
 #include "platform/owned.h"
 
-namespace vidovaro::test {
+namespace vidovaro {
 
 /// A program that is spoken to in lines through its standard input and output.
 class ChildProcess {
 public:
-    /// Its standard error goes to the file `errorPath`.
-    ChildProcess(std::vector<std::string> arguments, const std::string& errorPath);
+    /// Its standard error goes to the file `errorPath`, if one is named.
+    explicit ChildProcess(std::vector<std::string> arguments, const std::string& errorPath = {});
     ~ChildProcess() { Kill(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t Id() const { return m_id; }
 
     void WriteLine(const std::string& line);
     /// Nothing once the program has ended.
@@ -35,4 +37,4 @@ private:
     platform::Owned<std::FILE, std::fclose> m_replies;
 };
 
-}  // namespace vidovaro::test
+}  // namespace vidovaro

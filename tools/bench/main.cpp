@@ -1,0 +1,135 @@
+// Measures the game against a bare SDL program (reference/main.cpp) in the same run. Both draw with SDL's
+// OpenGL renderer on its offscreen driver at 720x1280, and end each frame by reading one pixel back, which
+// waits for the drawing, and presenting. All times are wall-clock times, so a busy machine shows in them.
+//
+// One new player's game, with its real content, store and local services, plays the scenes of scenes.cpp at
+// 60 virtual frames a second and without pauses between frames. Nothing is warmed up and no frame is left
+// out. Sounds are loaded but not mixed. After every 60 of its frames the reference draws 15, and a scene is
+// compared with the median of the reference frames that were drawn during it.
+//
+//   frame_ratio   the largest of the scenes' median frames (logic and drawing), over the reference frame
+//   p99_ratio     the largest of the scenes' 99th percentiles, over the reference frame
+//   update_ratio  the largest of the scenes' median logic times (the store's commit included), likewise
+//   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
+//   launches
+//                 of the game (this program, with "--run first-frame"), over that of 9 starts of the
+//                 reference in between
+//   extra_mib     the peak resident memory of this process after every row of the table, less the reference's
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "app/command_line.h"
+#include "bench/driver.h"
+#include "bench/programs.h"
+#include "bench/scenes.h"
+#include "bench/soak.h"
+#include "bench/timings.h"
+
+namespace vidovaro::bench {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
+
+  --run speed        prints a table, and then the five figures as JSON (the default)
+  --run soak         checks that memory does not grow over a game hour of auto-spin
+  --run first-frame  prints a line once the game has presented its first frame, and quits
+)";
+
+constexpr int kStarts = 9;
+
+struct Figure {
+    std::string_view key;
+    double target = 0;
+    double value = 0;
+
+    void RaiseTo(double candidate) { value = std::max(value, candidate); }
+};
+
+struct Figures {
+    std::array<Figure, 5> All() const { return {frame, p99, update, start, memory}; }
+
+    Figure frame{"frame_ratio", 1.0};
+    Figure p99{"p99_ratio", 2.0};
+    Figure update{"update_ratio", 0.03};
+    Figure start{"start_ratio", 1.5};
+    Figure memory{"extra_mib", 80};
+};
+
+void PrintRow(const Scene& scene, const Timings& timings) {
+    std::cout << fmt::format("{:<10} {:6} {:9.2f} {:7.2f} {:7.2f} {:7.2f} {:7.3f}", scene.name,
+                             timings.frames.Count(), timings.reference.Median(), timings.frames.Median(),
+                             timings.frames.Percentile(99), timings.frames.Worst(), timings.logic.Median())
+              << (scene.countsForRatios ? "" : "  (not in the ratios)") << std::endl;
+}
+
+void MeasureScenes(Figures& figures) {
+    Reference reference;
+    Driver driver;
+    std::cout << "times, ms  frames reference  median     p99   worst   logic\n";
+    for (const Scene& scene : AllScenes()) {
+        Timings timings;
+        const Stopwatch stopwatch(driver.Game(), reference, timings);
+        scene.play(driver);
+        PrintRow(scene, timings);
+        if (!scene.countsForRatios) continue;
+        figures.frame.RaiseTo(timings.FrameRatio());
+        figures.p99.RaiseTo(timings.P99Ratio());
+        figures.update.RaiseTo(timings.UpdateRatio());
+    }
+    const double game = PeakMib(getpid());
+    const double bare = PeakMib(reference.Id());
+    std::cout << fmt::format("\npeak memory: {:.1f} MiB, the reference {:.1f} MiB\n", game, bare);
+    figures.memory.value = game - bare;
+}
+
+void MeasureStart(Figures& figures) {
+    Samples game;
+    Samples bare;
+    for (int start = 0; start < kStarts; ++start) {
+        bare.Add(MillisecondsToFirstLine({SiblingProgram(Reference::kProgram)}));
+        game.Add(MillisecondsToFirstLine({SiblingProgram("bench"), "--run", "first-frame"}));
+    }
+    std::cout << fmt::format("first frame: {:.1f} ms, the reference {:.1f} ms\n\n", game.Median(),
+                             bare.Median());
+    figures.start.value = game.Median() / bare.Median();
+}
+
+void MeasureSpeed() {
+    Figures figures;
+    MeasureScenes(figures);
+    MeasureStart(figures);
+
+    std::vector<std::string> members;
+    for (const auto& [key, target, value] : figures.All()) {
+        std::cout << fmt::format("{:<13} {:7.3f}  at most {:<4}  {}\n", key, value, target,
+                                 value <= target ? "met" : "MISSED");
+        members.push_back(fmt::format(R"("{}": {:.4f})", key, value));
+    }
+    std::cout << fmt::format("{{{}}}", fmt::join(members, ", ")) << std::endl;
+}
+
+void ShowFirstFrame() {
+    Driver driver;
+    driver.Game().ObserveFrames([&](auto /*logic*/) {
+        driver.Game().Show();
+        std::cout << "presented" << std::endl;
+    });
+    driver.Game().Step();
+}
+
+void Run(const app::CommandLine& arguments) {
+    const std::string what = arguments.Text("--run").value_or("speed");
+    if (what == "speed") return MeasureSpeed();
+    if (what == "soak") return Soak();
+    if (what == "first-frame") return ShowFirstFrame();
+    throw app::UsageError("--run cannot be " + what);
+}
+
+}  // namespace
+}  // namespace vidovaro::bench
+
+int main(int argc, char** argv) {
+    return vidovaro::app::RunProgram(argc, argv, vidovaro::bench::kUsage, vidovaro::bench::Run);
+}

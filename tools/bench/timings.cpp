@@ -1,0 +1,46 @@
+#include "bench/timings.h"
+
+#include "bench/programs.h"
+#include "playtest/headless_game.h"
+
+namespace vidovaro::bench {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Turns are long enough for both programs to run on warm caches, and short enough for both to meet the same
+/// load on the machine.
+constexpr int kGameFramesPerTurn = 60;
+constexpr int kReferenceFramesPerTurn = 15;
+
+}  // namespace
+
+double Samples::Percentile(int percent) const {
+    std::vector<double> values = m_values;
+    const auto wanted = values.begin() + (Count() * percent + 99) / 100 - 1;
+    std::ranges::nth_element(values, wanted);
+    return *wanted;
+}
+
+Stopwatch::Stopwatch(playtest::HeadlessGame& game, Reference& reference, Timings& timings)
+    : m_game(game), m_reference(reference), m_timings(timings) {
+    m_game.ObserveFrames([this](Milliseconds logic) { FinishFrame(logic.count()); });
+}
+
+Stopwatch::~Stopwatch() {
+    m_game.ObserveFrames(nullptr);
+}
+
+void Stopwatch::FinishFrame(double logicMilliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    m_game.Show();
+    const Milliseconds drawing = std::chrono::steady_clock::now() - start;
+    m_timings.logic.Add(logicMilliseconds);
+    m_timings.frames.Add(logicMilliseconds + drawing.count());
+
+    if (m_timings.frames.Count() % kGameFramesPerTurn != 1) return;
+    for (int frame = 0; frame < kReferenceFramesPerTurn; ++frame)
+        m_timings.reference.Add(m_reference.TimeFrame());
+}
+
+}  // namespace vidovaro::bench
