@@ -6,7 +6,7 @@ namespace vidovaro {
 namespace {
 
 /// By value: a listener may replace itself.
-void Notify(const std::function<void()> listener) {  // NOLINT(performance-unnecessary-value-param)
+void Notify(const std::function<void()> listener) {
     if (listener) listener();
 }
 
