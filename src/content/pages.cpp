@@ -7,6 +7,7 @@
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
 #include "content/kit/style.h"
+#include "content/lottery/lottery_pages.h"
 #include "content/popups/reward_popups.h"
 #include "content/quests/quest_page.h"
 #include "content/redeem/cash_page.h"
@@ -33,6 +34,7 @@ void AddPages(Node& pages) {
     AddMoreChipsPage(pages);
     AddDailyQuestPage(pages);
     AddVillagePages(pages);
+    AddLotteryPages(pages);
 }
 
 /// Pages that no game flow opens.

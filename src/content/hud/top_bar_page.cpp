@@ -2,6 +2,7 @@
 
 #include "content/hud/menu_button.h"
 #include "content/kit/kit.h"
+#include "content/lottery/lottery_pages.h"
 #include "game/hud/ui_hud.h"
 #include "prizes/counters/ui_pp_text.h"
 
@@ -33,7 +34,7 @@ void AddTopBarPage(Node& pages) {
 
     Node& column = SideColumn(bar, Side::Right);
     SideButton(column, "CountDownButton", "menu/chest", "MENU_CHEST_BUTTON_TEXT");
-    SideButton(column, "LotteryButton", "menu/lottery", "MENU_LOTTERY_BUTTON_TEXT");
+    AddLotteryTag(SideButton(column, "LotteryButton", "menu/lottery", "MENU_LOTTERY_BUTTON_TEXT").node);
     SideButton(column, "PuzzleExchangeButton", "menu/puzzle", "MENU_PUZZLE_BUTTON_TEXT");
     SideButton(column, "AMOutletButton", "menu/mall", "MENU_MALL_BUTTON_TEXT");
     SideButton(column, "24ExchangeButton", "menu/exchange", "MENU_EXCHANGE_BUTTON_TEXT");

@@ -5,6 +5,7 @@
 
 namespace vidovaro {
 class CurrencyOrderRequest;
+class InformScrollText;
 class TavrosiPackageEntity;
 class TavrosiRedeemEntityPage;
 class UIPPWalletHandler;
@@ -34,6 +35,9 @@ void AddWithdrawView(WithdrawPage& page, Wallet wallet, const char* titleKey);
 
 /// The page's request dialog and waiting icon. Add them last.
 void AddRequestDialog(TavrosiRedeemEntityPage& page);
+
+/// A bar of lines that come and go; 1000 by 72 looks right.
+InformScrollText& Ticker(Parent parent, const Place& place);
 
 /// The line that says prizes are for use in the game only.
 void InGameOnlyNote(Parent parent, const Place& place);

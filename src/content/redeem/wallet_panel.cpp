@@ -27,17 +27,6 @@ UIPPPackage& ItemRow(Node& list, std::string name, Wallet wallet, std::string_vi
     return item;
 }
 
-void AddTicker(UIPPWalletHandler& panel) {
-    Node& bar = Well(panel, "Ticker", Top(0, kListTop - 50, 1000, 72), Tone::Dark);
-    Node& window = Group(bar, "Window", Fill(16, 6, 16, 6));
-    window.Add<ClipRect>();
-    auto& ticker = bar.Add<InformScrollText>();
-    ticker.m_text = Label(window, "TickerText", {}, Note(34).OneLine(), At(0, 0, 940, 56));
-    ticker.m_mainBar = bar;
-    panel.m_ticker = ticker;
-    panel.m_tickerBar = bar;
-}
-
 struct PanelParts {
     UIPPWalletHandler& panel;
     Node& list;
@@ -54,12 +43,23 @@ PanelParts EmptyPanel(Parent parent, std::string name, Currency currency) {
     panel.m_walletText =
         Label(balance, "WalletText", {}, Heading(44).Left().OneLine(), Left(440, 6, 380, 70));
     panel.m_cashText = Label(balance, "CashText", {}, Amount(88).Right(), Right(205, 6, 330, 120));
-    AddTicker(panel);
+    panel.m_ticker = Ticker(panel, Top(0, kListTop - 50, 1000, 72));
+    panel.m_tickerBar = panel.m_ticker->Owner();
     InGameOnlyNote(panel, Bottom(0, kListBottom / 2, 1000, 50));
     return {panel, List(panel, "Items", {kItemRowSize, 1, 12}, Column(1040, kListBottom, kListTop)).content};
 }
 
 }  // namespace
+
+InformScrollText& Ticker(Parent parent, const Place& place) {
+    Node& bar = Well(parent, "Ticker", place, Tone::Dark);
+    Node& window = Group(bar, "Window", Fill(16, 6, 16, 6));
+    window.Add<ClipRect>();
+    auto& ticker = bar.Add<InformScrollText>();
+    ticker.m_text = Label(window, "TickerText", {}, Note(34).OneLine(), At(0, 0, 940, 56));
+    ticker.m_mainBar = bar;
+    return ticker;
+}
 
 void InGameOnlyNote(Parent parent, const Place& place) {
     Label(parent, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT", Note(32), place);

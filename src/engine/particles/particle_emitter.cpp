@@ -37,6 +37,12 @@ void ParticleEmitter::Stop() {
     m_playing = false;
 }
 
+void ParticleEmitter::EmitAt(Vec2 point, int count) {
+    const std::size_t older = m_particles.size();
+    Emit(count);
+    for (Particle& particle : std::span(m_particles).subspan(older)) particle.position += point;
+}
+
 void ParticleEmitter::Advance(float seconds) {
     MoveParticles(seconds);
     while (IsEmitting() && seconds > 0) {

@@ -29,6 +29,8 @@ public:
     void Play();
     /// Ends the run. The particles live on.
     void Stop();
+    /// Gives birth at once, around that point of the system's own space, whether or not it is playing.
+    void EmitAt(Vec2 point, int count);
     void Clear() { m_particles.clear(); }
     /// From Play until Stop, or until emission has ended and the last particle has died.
     bool IsPlaying() const { return m_playing; }

@@ -8,6 +8,8 @@
 #include "game/raid/ui_raid.h"
 #include "game/upgrade/ui_overview_map.h"
 #include "game/upgrade/ui_upgrade.h"
+#include "prizes/lottery/lottery_page.h"
+#include "prizes/lottery/trial_popup.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/redeem/redeem_cash_page.h"
 #include "sdk/ads/ui_showing_iad.h"
@@ -26,6 +28,8 @@ std::vector<PageType> Pausing() {
         typeid(UIAttackRecording),      //
         typeid(UIOverviewMap),          //
         typeid(UIDailyQuest),           //
+        typeid(TavrosiLottTrialPopUp),  //
+        typeid(TavrosiLottPage),        //
     };
 }
 
@@ -35,12 +39,16 @@ std::vector<PageType> LoweringTheMachine() {
 
 std::vector<PageType> HidingTheOverlay() {
     return {
+        typeid(TavrosiLottTrialPopUp),  //
+        typeid(TavrosiLottPage),        //
         typeid(TavrosiRedeemCashPage),  //
         typeid(UIPPAdd),                //
     };
 }
 
-void OpenFirstDuePage() {}
+void OpenFirstDuePage() {
+    if (TavrosiLottTrialPopUp::CheckWhenGameStart()) return;
+}
 
 void OpenSignIn() {}
 

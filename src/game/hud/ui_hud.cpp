@@ -7,6 +7,7 @@
 #include "game/slot/slot_machine.h"
 #include "game/tutorial/tut_page.h"
 #include "game/village/vidovaro_game_manager.h"
+#include "prizes/lottery/lottery_page.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/redeem/redeem_cash_page.h"
 
@@ -45,6 +46,7 @@ void UIHud::OnButtonClicked(Button& button) {
     if (IsName(button, "PearlButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
     if (IsName(button, "AmberButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Amber);
     if (IsName(button, "24ExchangeButton")) TavrosiRedeemCashPage::OpenExchange();
+    if (IsName(button, "LotteryButton")) EnablePage<TavrosiLottPage>();
 }
 
 }  // namespace vidovaro

@@ -25,6 +25,10 @@ inline bool IsTutorialShowing() {
     return TavrosiTUTPage::I && TavrosiTUTPage::I->IsShowing();
 }
 
+inline void HideTutorial() {
+    if (IsTutorialShowing()) TavrosiTUTPage::I->m_handler->Hide();
+}
+
 /// Puts a press through the tutorial's click gate. Without an overlay, every press passes.
 inline bool PassesTutorialGate(const Button& button) {
     return !TavrosiTUTPage::I || TavrosiTUTPage::I->m_handler->OnButtonClicked(button);

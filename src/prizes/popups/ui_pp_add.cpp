@@ -150,7 +150,8 @@ void UIPPAdd::Collect() {
 void UIPPAdd::OnCollected() {
     PP24hExchangeOnOff::_isDirty = true;
     UIHud* hud = FindPage<UIHud>();
-    if (hud && TavrosiGameManager::I) hud->ShowTUT();
+    // The hint lets only the top bar be pressed, which the pages of the other wallets cover.
+    if (hud && TavrosiGameManager::I && IsNormalWallet()) hud->ShowTUT();
 }
 
 }  // namespace vidovaro

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/prefs.h"
+#include "framework/localisation/localizer.h"
 #include "prizes/redeem/prize_json.h"
 
 namespace vidovaro::Deliveries {
@@ -31,6 +32,13 @@ std::vector<Prize> Latest() {
         if (prize && prizes.size() < kKept) prizes.push_back(*prize);
     }
     return prizes;
+}
+
+std::vector<std::string> TickerLines() {
+    std::vector<std::string> lines;
+    for (const Prize& prize : Latest())
+        lines.push_back(Localised("MENU_TICKER_DELIVERED_FORMAT", prize.GetText()));
+    return lines;
 }
 
 }  // namespace vidovaro::Deliveries

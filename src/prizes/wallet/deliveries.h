@@ -11,5 +11,7 @@ namespace vidovaro::Deliveries {
 void Note(const Prize& prize);
 /// At most ten, newest first.
 std::vector<Prize> Latest();
+/// A line for each of those.
+std::vector<std::string> TickerLines();
 
 }  // namespace vidovaro::Deliveries

@@ -80,10 +80,7 @@ void UIPPWalletHandler::UpdateTickerText() {
 }
 
 std::vector<std::string> UIPPWalletHandler::TickerLines() const {
-    std::vector<std::string> lines;
-    for (const Prize& prize : Deliveries::Latest()) {
-        lines.push_back(Localised("MENU_TICKER_DELIVERED_FORMAT", prize.GetText()));
-    }
+    std::vector<std::string> lines = Deliveries::TickerLines();
     if (!lines.empty()) return lines;
     for (const UIPPPackage* row : m_pps) {
         if (!row->Owner().IsActive()) continue;
