@@ -3,6 +3,7 @@
 #include "content/dormant/free_upgrade_page.h"
 #include "content/dormant/older_rating_pages.h"
 #include "content/dormant/other_reward_popups.h"
+#include "content/dormant/redeem_info_pages.h"
 #include "content/dormant/task_page.h"
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
@@ -40,6 +41,7 @@ void AddPages(Node& pages) {
 /// Pages that no game flow opens.
 void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
+    AddRedeemInfoPages(pages);
     AddTaskPage(pages);
     AddOtherRewardPopups(pages);
     AddFreeUpgradePage(pages);

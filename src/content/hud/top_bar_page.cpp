@@ -5,6 +5,7 @@
 #include "content/lottery/lottery_pages.h"
 #include "game/hud/ui_hud.h"
 #include "prizes/counters/ui_pp_text.h"
+#include "prizes/redeem/exchange_entry.h"
 
 namespace vidovaro::content {
 namespace {
@@ -37,7 +38,8 @@ void AddTopBarPage(Node& pages) {
     AddLotteryTag(SideButton(column, "LotteryButton", "menu/lottery", "MENU_LOTTERY_BUTTON_TEXT").node);
     SideButton(column, "PuzzleExchangeButton", "menu/puzzle", "MENU_PUZZLE_BUTTON_TEXT");
     SideButton(column, "AMOutletButton", "menu/mall", "MENU_MALL_BUTTON_TEXT");
-    SideButton(column, "24ExchangeButton", "menu/exchange", "MENU_EXCHANGE_BUTTON_TEXT");
+    column.Add<PP24hExchangeOnOff>().m_holder =
+        SideButton(column, "24ExchangeButton", "menu/exchange", "MENU_EXCHANGE_BUTTON_TEXT").node;
 }
 
 }  // namespace vidovaro::content

@@ -34,7 +34,7 @@ void AddWaitBar(PPWinRealHandler& panel, Node& dialog) {
     Label(well, "MENU_24H_OPENS_TEXT", Body(36), TopBand(56, 50, 20));
     panel.m_timeLeftText = Plate(well, "TimeLeft", {}, Top(0, 145, 620, 92)).label;
     panel.m_neededCaratsText = Label(well, "Needed", {}, Body(38), TopBand(305, 170, 20));
-    Label(bar, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT", Body(30).OneLine(), TopBand(1085, 42, 60));
+    InGameOnlyNote(bar, TopBand(1085, 42, 60), Tone::Light);
     panel.m_exchangeButton =
         TextButton(bar, "PPExchangeButton", "MENU_24H_BUTTON_TEXT", Hue::Green, Bottom(0, 155, 480, 140))
             .button;
@@ -63,7 +63,7 @@ void AddProcessBar(PPWinRealHandler& panel, Node& dialog) {
     item.m_id = TavrosiPackageEntity::k24HourItem;
     LayOutItemRow(item, Wallet::Normal, "prizes/coins_2");
     panel.m_packageNode = item;
-    Label(bar, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT", Body(30).OneLine(), BottomBand(150, 42, 60));
+    InGameOnlyNote(bar, BottomBand(150, 42, 60), Tone::Light);
 }
 
 PPWinRealHandler& ExchangePanel(Parent page) {

@@ -1,4 +1,3 @@
-#include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/redeem/redeem_parts.h"
 #include "content/redeem/stage_track.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/place.h"
+#include "content/kit/widgets.h"
 #include "prizes/rules/currency.h"
 
 namespace vidovaro {
@@ -40,6 +40,6 @@ void AddRequestDialog(TavrosiRedeemEntityPage& page);
 InformScrollText& Ticker(Parent parent, const Place& place);
 
 /// The line that says prizes are for use in the game only.
-void InGameOnlyNote(Parent parent, const Place& place);
+void InGameOnlyNote(Parent parent, const Place& place, Tone ground = Tone::Dark);
 
 }  // namespace vidovaro::content

@@ -17,7 +17,7 @@ OfferSheetParts OfferSheet(Parent dialog) {
     Node& well = Well(dialog, "Terms", TopBand(790, 440, 70));
     Label(well, "MENU_SENDREVIEW_STEPS_TEXT", Body(40).Colored(palette::kPurple), TopBand(46, 54, 30));
     Text& terms = Label(well, "TermsText", {}, Body(36).Left(), Fill(36, 20, 30, 84));
-    Label(dialog, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT", Body(30).OneLine(), TopBand(1042, 42, 60));
+    InGameOnlyNote(dialog, TopBand(1042, 42, 60), Tone::Light);
     return {image, price, prize, terms};
 }
 

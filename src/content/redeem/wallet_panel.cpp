@@ -61,8 +61,9 @@ InformScrollText& Ticker(Parent parent, const Place& place) {
     return ticker;
 }
 
-void InGameOnlyNote(Parent parent, const Place& place) {
-    Label(parent, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT", Note(32), place);
+void InGameOnlyNote(Parent parent, const Place& place, Tone ground) {
+    Label(parent, "InGameOnly", "MENU_IN_GAME_ONLY_TEXT",
+          ground == Tone::Dark ? Note(32) : Body(30).OneLine(), place);
 }
 
 UIPPWalletHandler& WalletPanel(Parent parent, std::string name, Currency currency) {
