@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "play/player.h"
+#include "play/steps.h"
 
 namespace vidovaro::test {
 namespace {
-
-double Balance(Player& player, const std::string& currency) {
-    const auto stored = player.Get("ZUP_VORNEL_CARATS_NUMBER" + currency);
-    return stored ? std::get<double>(*stored) : 0;
-}
 
 void WaitForTheWallets(Player& player) {
     player.WaitUntil([](const GameState& state) { return state.Shows("0.00ct"); }, 30, "the wallets");

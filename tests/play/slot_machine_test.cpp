@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "play/player.h"
+#include "play/steps.h"
 
 namespace vidovaro::test {
 namespace {
@@ -32,16 +32,6 @@ void StartAutoSpin(Player& player) {
     player.Do(std::string("down ") + kSpin);
     player.Wait(0.7);
     player.Do("up");
-}
-
-void WatchVideo(Player& player, const std::string& button) {
-    player.Press(button);
-    player.Press("CloseVideoButton");
-}
-
-void Crash(Player& player) {
-    player.Kill();
-    player.Restart();
 }
 
 /// Plays attacks and raids as they come, until each of `texts` has shown and the player is back home.

@@ -1,0 +1,105 @@
+#include "play/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/settings.h"
+#include "framework/records/saver.h"
+
+namespace vidovaro::test {
+namespace {
+
+constexpr double kBetweenTaps = 0.5;
+constexpr const char* kSpin = "UISlotMachine/SpinButton";
+constexpr const char* kPearlWallet = "UIHud/PearlButton";
+
+/// What a player who takes every reward presses first.
+constexpr const char* kWantedButtons[] = {
+    "CloseVideoButton",    "CollectButton",  "CollectWithAdButton", "WatchAdsButton", "UIOverlay/OkButton",
+    "UIAttack/StopButton", "SafeBoxButton1", "SafeBoxButton2",      "SafeBoxButton3", "SafeBoxButton4"};
+
+bool IsAtMachine(const GameState& state) {
+    return state.CanTap(kSpin) && state.CanTap(kPearlWallet);
+}
+
+/// One press toward the slot machine: a wanted button, else a way out, else the top page's first button.
+void MoveOn(Player& player, const GameState& state) {
+    for (const char* button : kWantedButtons) {
+        if (state.CanTap(button)) return player.Tap(button);
+    }
+    if (state.pages.empty() || state.HasPage("UIAttack") || state.HasPage("UIRaid") || state.CanTap(kSpin))
+        return;
+    const auto wayOut =
+        std::ranges::find_if(state.buttons, [](const auto& path) { return path.ends_with("ExitButton"); });
+    if (wayOut != state.buttons.end()) return player.Tap(*wayOut);
+    if (!state.buttons.empty() && !state.HasPage("UIPPAdd")) player.Tap(state.buttons.front());
+}
+
+bool WasWalletPointedOut(Player& player) {
+    return player.GetInt("ZUP_QX_TUT_PP_SHOWN") == 1;
+}
+
+}  // namespace
+
+double Balance(Player& player, const std::string& wallet) {
+    const auto stored = player.Get("ZUP_VORNEL_CARATS_NUMBER" + wallet);
+    return stored ? std::get<double>(*stored) : 0;
+}
+
+std::int64_t Chips(Player& player) {
+    return player.GetInt("CHIPS_NUMBER");
+}
+
+std::int64_t Coins(Player& player) {
+    const auto record =
+        ZupSaver::TryDecrypt(player.GetText("zup_savedataUSER_me"), Settings::Bundled().Text("savePassword"));
+    return nlohmann::json::parse(record.value()).at("Coins");
+}
+
+void WatchVideo(Player& player, const std::string& button) {
+    player.Press(button);
+    player.Press("CloseVideoButton");
+    player.Wait(1);
+}
+
+void Crash(Player& player) {
+    player.Kill();
+    player.Restart();
+}
+
+void ReturnToMachine(Player& player) {
+    // Long enough for reels that are turning to stop and open their page.
+    constexpr int kQuietLooks = 12;
+    constexpr int kMostLooks = 400;
+    for (int look = 0, quiet = 0; quiet < kQuietLooks; ++look) {
+        const GameState state = player.State();
+        if (look == kMostLooks)
+            throw std::runtime_error("no way to the machine" + testing::PrintToString(state));
+        quiet = IsAtMachine(state) ? quiet + 1 : 0;
+        if (quiet == 0) MoveOn(player, state);
+        player.Wait(kBetweenTaps);
+    }
+}
+
+double SpinUntil(Player& player, const std::function<bool()>& done, double maxSeconds) {
+    bool hasSeenWallet = WasWalletPointedOut(player);
+    double played = 0;
+    for (; !done(); played += kBetweenTaps) {
+        const GameState state = player.State();
+        if (played >= maxSeconds) throw std::runtime_error("spun in vain" + testing::PrintToString(state));
+        hasSeenWallet |= state.HasPage("TavrosiRedeemCashPage");
+        if (IsAtMachine(state)) {
+            // The tutorial's hand lets nothing else be pressed.
+            player.Tap(!hasSeenWallet && WasWalletPointedOut(player) ? kPearlWallet : kSpin);
+        } else {
+            MoveOn(player, state);
+        }
+        player.Wait(kBetweenTaps);
+    }
+    ReturnToMachine(player);
+    return played;
+}
+
+}  // namespace vidovaro::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "play/player.h"
+
+/// Steps that many scenarios take.
+namespace vidovaro::test {
+
+/// The balance that the counters show. `wallet` is "Pearl" or "Amber", with "LOTT" or "PUZZLE" after it for
+/// those wallets.
+double Balance(Player& player, const std::string& wallet);
+std::int64_t Chips(Player& player);
+/// Needs the bundled save password.
+std::int64_t Coins(Player& player);
+
+/// Presses a watch button, sits through the video and lets the page hear of it.
+void WatchVideo(Player& player, const std::string& button);
+/// Kills the game and launches it again.
+void Crash(Player& player);
+
+/// Collects, plays or closes whatever is open or opens, until the slot machine and the top bar are free.
+void ReturnToMachine(Player& player);
+/// Spins, collects every popup and watches videos for chips until `done`; then returns to the machine.
+/// Answers the seconds of play that it took to get `done`.
+double SpinUntil(Player& player, const std::function<bool()>& done, double maxSeconds = 1800);
+
+}  // namespace vidovaro::test
