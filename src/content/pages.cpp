@@ -1,5 +1,7 @@
 #include "content/pages.h"
 
+#include "content/chests/chests.h"
+#include "content/dormant/earner_pages.h"
 #include "content/dormant/free_upgrade_page.h"
 #include "content/dormant/older_rating_pages.h"
 #include "content/dormant/other_reward_popups.h"
@@ -10,8 +12,10 @@
 #include "content/kit/style.h"
 #include "content/lottery/lottery_pages.h"
 #include "content/popups/reward_popups.h"
+#include "content/puzzle/puzzle_pages.h"
 #include "content/quests/quest_page.h"
 #include "content/redeem/cash_page.h"
+#include "content/sign_in/sign_in_page.h"
 #include "content/slot/more_chips_page.h"
 #include "content/slot/slot_page.h"
 #include "content/stock/stock_pages.h"
@@ -34,6 +38,9 @@ void AddPages(Node& pages) {
     AddTopBarPage(pages);
     AddMoreChipsPage(pages);
     AddDailyQuestPage(pages);
+    AddSignInPage(pages);
+    AddPearlShopPage(pages);
+    AddPuzzlePages(pages);
     AddVillagePages(pages);
     AddLotteryPages(pages);
 }
@@ -43,6 +50,7 @@ void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
     AddRedeemInfoPages(pages);
     AddTaskPage(pages);
+    AddDormantEarnerPages(pages);
     AddOtherRewardPopups(pages);
     AddFreeUpgradePage(pages);
 }

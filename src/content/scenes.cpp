@@ -16,6 +16,7 @@
 #include "game/startup/scene_names.h"
 #include "game/video/game_manager.h"
 #include "game/village/building_resources.h"
+#include "prizes/puzzle/get_puzzle_page.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/bridge/game_hooks.h"
 
@@ -28,6 +29,7 @@ constexpr const char* kFirstScene = "FirstScene";
 void ConnectLayers() {
     Haptics::SetVibrateSwitch(TavrosiGameUserData::IsVibrateOn);
     GameHooks::isGameLoaded = [] { return LoadingGame::IsGameLoaded; };
+    GameHooks::onVideoWatched = TavrosiGetPuzzlePage::IncreaseAdsCount;
     TavrosiPPCardHandler::Connect();
 }
 

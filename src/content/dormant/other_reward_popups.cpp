@@ -3,7 +3,6 @@
 #include "content/kit/kit.h"
 #include "content/popups/collect_parts.h"
 #include "content/popups/reward_popups.h"
-#include "game/hud/coin_text.h"
 #include "prizes/dormant/ui_coins_add.h"
 #include "prizes/dormant/ui_pp_add_token.h"
 #include "prizes/dormant/ui_pp_newbie_gift.h"
@@ -23,11 +22,8 @@ Node& TitledStage(Parent page, const Words& title) {
 }
 
 void AddCoinCounter(UICoinsAdd& page) {
-    const CounterParts parts = Counter(page, "CoinCounter", "icons/coin", Top(0, 80, 420, 84));
-    page.m_coinsText = parts.node.Add<CoinText>();
-    page.m_coinsText->m_text = parts.label;
-    page.m_CoinHandler = FlyingIconsTo(parts.icon, "icons/coin");
-    page.m_CoinHandler->m_text = page.m_coinsText;
+    page.m_CoinHandler = CoinCounter(page, "CoinCounter", Top(0, 80, 420, 84));
+    page.m_coinsText = page.m_CoinHandler->m_text;
 }
 
 void AddCoinPopup(Node& pages) {

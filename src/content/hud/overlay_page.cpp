@@ -19,6 +19,7 @@
 #include "game/village/input_player_name.h"
 #include "game/village/show_finished_building.h"
 #include "game/village/show_result_ui.h"
+#include "prizes/sign_in/ui_sign_am.h"
 
 namespace vidovaro::content {
 namespace {
@@ -80,6 +81,7 @@ void AddSignInButton(Node& column) {
     const auto button = SideButton(column, "DailyRewardButton", "menu/sign_in", "MENU_SIGN_IN_BUTTON_TEXT");
     auto& reward = button.node.Add<HaveRewardHandler>();
     reward.m_highLightHolder = Badge(button.face, "Badge", Verbatim("!"), TopRight(12, 12, 54)).node;
+    reward.m_haveReward = [] { return UISignAM::I && UISignAM::I->HaveReward(); };
     reward.m_buttonBehavior = button.node.Add<PPBarBehaviour>();
     OnlyInCashOutMode(button);
 }

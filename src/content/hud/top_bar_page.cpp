@@ -1,9 +1,12 @@
 #include "content/hud/top_bar_page.h"
 
+#include "content/chests/chests.h"
 #include "content/hud/menu_button.h"
 #include "content/kit/kit.h"
 #include "content/lottery/lottery_pages.h"
+#include "content/puzzle/puzzle_pages.h"
 #include "game/hud/ui_hud.h"
+#include "prizes/chests/countdown_chest.h"
 #include "prizes/counters/ui_pp_text.h"
 #include "prizes/redeem/exchange_entry.h"
 
@@ -34,9 +37,9 @@ void AddTopBarPage(Node& pages) {
     WalletButton(bar, "AmberButton", Currency::Amber, "icons/amber", 194);
 
     Node& column = SideColumn(bar, Side::Right);
-    SideButton(column, "CountDownButton", "menu/chest", "MENU_CHEST_BUTTON_TEXT");
+    page.m_countDownChest = AddCountdownChest(column);
+    AddPuzzleButton(column);
     AddLotteryTag(SideButton(column, "LotteryButton", "menu/lottery", "MENU_LOTTERY_BUTTON_TEXT").node);
-    SideButton(column, "PuzzleExchangeButton", "menu/puzzle", "MENU_PUZZLE_BUTTON_TEXT");
     SideButton(column, "AMOutletButton", "menu/mall", "MENU_MALL_BUTTON_TEXT");
     column.Add<PP24hExchangeOnOff>().m_holder =
         SideButton(column, "24ExchangeButton", "menu/exchange", "MENU_EXCHANGE_BUTTON_TEXT").node;

@@ -4,6 +4,7 @@
 #include "engine/graphics/canvas.h"
 #include "framework/feedback/ui_vornel_diamond.h"
 #include "framework/pages/ui_page.h"
+#include "game/hud/coin_text.h"
 
 namespace vidovaro::content {
 namespace {
@@ -51,6 +52,15 @@ CashCounterParts CashCounter(Parent parent, std::string name, Currency currency,
     UIGivePPHandler& handler = FlyingIconsTo(parts.icon, IconOf(currency));
     handler.m_text = counter;
     return {parts.node, counter, handler};
+}
+
+UIGivePPHandler& CoinCounter(Parent parent, std::string name, const Place& place) {
+    const CounterParts parts = Counter(parent, std::move(name), IconOf(Currency::Coin), place);
+    auto& counter = parts.node.Add<CoinText>();
+    counter.m_text = parts.label;
+    UIGivePPHandler& handler = FlyingIconsTo(parts.icon, IconOf(Currency::Coin));
+    handler.m_text = counter;
+    return handler;
 }
 
 }  // namespace vidovaro::content

@@ -24,5 +24,7 @@ struct CashCounterParts {
 
 /// A counter of the current wallet's balance, with its collect animation. 330 by 84 looks right.
 CashCounterParts CashCounter(Parent parent, std::string name, Currency currency, const Place& place);
+/// The same for the player's coins.
+UIGivePPHandler& CoinCounter(Parent parent, std::string name, const Place& place);
 
 }  // namespace vidovaro::content

@@ -1,5 +1,6 @@
 #include "content/village/village_scene.h"
 
+#include "content/chests/chests.h"
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/village/money_burst.h"
@@ -15,6 +16,7 @@
 #include "game/village/money_effect_helper.h"
 #include "game/village/territory_name_bar.h"
 #include "game/village/vidovaro_game_manager.h"
+#include "prizes/chests/chest_flying.h"
 
 namespace vidovaro::content {
 
@@ -92,6 +94,7 @@ Node& BuildVillage(Node& scene) {
 
     auto& manager = village.Add<VidovaroGameManager>();
     manager.m_mapBGHandler = map;
+    manager.m_flyingChest = AddFlyingChest(village);
     manager.m_moneyEffect = MoneyBurst(village, Bottom(0, 560));
     manager.m_moneyEffect->Owner().Add<Canvas>(kBurstOrder);
     return village;

@@ -18,6 +18,16 @@ float WayLeft(float t, float start) {
 
 }  // namespace
 
+Routine FlyToParent(Handle<Node> icon) {
+    co_await NextFrame();
+    const Vec2 start = icon->SetActive(true).LocalPosition();
+    for (float t = 0; t <= 1; t += 1.1f * Time::Delta()) {
+        icon->SetLocalPosition(start * WayLeft(t, 0.5f));
+        co_await NextFrame();
+    }
+    icon->SetActive(false);
+}
+
 void RewardFlyIn::Launch(std::string_view kind, Routine flight) {
     Land();
     m_reward = PendingRewards::I().Promise(kind, 1, "in flight");
@@ -35,13 +45,7 @@ void StarCollectHandler::AddStar(Vec2 screenPoint) {
 }
 
 Routine StarCollectHandler::Fly() {
-    co_await NextFrame();
-    const Vec2 start = m_starObj->SetActive(true).LocalPosition();
-    for (float t = 0; t <= 1; t += 1.1f * Time::Delta()) {
-        m_starObj->SetLocalPosition(start * WayLeft(t, 0.5f));
-        co_await NextFrame();
-    }
-    m_starObj->SetActive(false);
+    co_await FlyToParent(m_starObj);
     m_marker->Reactivate();
     Land();
 }

@@ -10,6 +10,9 @@ namespace vidovaro {
 
 class ZupScaleOnEnable;
 
+/// Shows the icon where it is for a moment, flies it to its parent's origin and hides it.
+Routine FlyToParent(Handle<Node> icon);
+
 /// Base of the handlers that fly one reward at a time to its counter. The reward is pending on the way.
 class RewardFlyIn : public Component {
 public:

@@ -11,25 +11,33 @@
 #include "prizes/lottery/lottery_page.h"
 #include "prizes/lottery/trial_popup.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/puzzle/collect_puzzle_page.h"
+#include "prizes/puzzle/get_puzzle_page.h"
+#include "prizes/puzzle/puzzle_redeem_page.h"
 #include "prizes/redeem/redeem_cash_page.h"
+#include "prizes/sign_in/ui_sign_am.h"
 #include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::PageLists {
 
 std::vector<PageType> Pausing() {
     return {
-        typeid(UIAttack),               //
-        typeid(UIUpgrade),              //
-        typeid(UIRaid),                 //
-        typeid(UIPPAdd),                //
-        typeid(TavrosiRedeemCashPage),  //
-        typeid(UIShowingIAd),           //
-        typeid(UIGetMoreChips),         //
-        typeid(UIAttackRecording),      //
-        typeid(UIOverviewMap),          //
-        typeid(UIDailyQuest),           //
-        typeid(TavrosiLottTrialPopUp),  //
-        typeid(TavrosiLottPage),        //
+        typeid(UIAttack),                  //
+        typeid(UIUpgrade),                 //
+        typeid(UIRaid),                    //
+        typeid(UIPPAdd),                   //
+        typeid(TavrosiRedeemCashPage),     //
+        typeid(UISignAM),                  //
+        typeid(UIShowingIAd),              //
+        typeid(UIGetMoreChips),            //
+        typeid(UIAttackRecording),         //
+        typeid(UIOverviewMap),             //
+        typeid(UIDailyQuest),              //
+        typeid(TavrosiLottTrialPopUp),     //
+        typeid(TavrosiLottPage),           //
+        typeid(TavrosiPuzzleRedeemPage),   //
+        typeid(TavrosiCollectPuzzlePage),  //
+        typeid(TavrosiGetPuzzlePage),      //
     };
 }
 
@@ -39,17 +47,24 @@ std::vector<PageType> LoweringTheMachine() {
 
 std::vector<PageType> HidingTheOverlay() {
     return {
-        typeid(TavrosiLottTrialPopUp),  //
-        typeid(TavrosiLottPage),        //
-        typeid(TavrosiRedeemCashPage),  //
-        typeid(UIPPAdd),                //
+        typeid(TavrosiLottTrialPopUp),     //
+        typeid(TavrosiLottPage),           //
+        typeid(TavrosiRedeemCashPage),     //
+        typeid(UIPPAdd),                   //
+        typeid(TavrosiPuzzleRedeemPage),   //
+        typeid(TavrosiCollectPuzzlePage),  //
+        typeid(TavrosiGetPuzzlePage),      //
     };
 }
 
 void OpenFirstDuePage() {
+    if (UISignAM::CheckDailyReward()) return;
     if (TavrosiLottTrialPopUp::CheckWhenGameStart()) return;
+    TavrosiCollectPuzzlePage::Check();
 }
 
-void OpenSignIn() {}
+void OpenSignIn() {
+    EnablePage<UISignAM>();
+}
 
 }  // namespace vidovaro::PageLists

@@ -7,15 +7,29 @@
 #include "game/slot/slot_machine.h"
 #include "game/tutorial/tut_page.h"
 #include "game/village/vidovaro_game_manager.h"
+#include "prizes/chests/countdown_chest.h"
+#include "prizes/chests/ui_buy_pp.h"
 #include "prizes/lottery/lottery_page.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/puzzle/get_puzzle_page.h"
+#include "prizes/puzzle/puzzle_redeem_page.h"
 #include "prizes/redeem/redeem_cash_page.h"
+#include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro {
 
 namespace {
 
 constexpr Vec2 kHandOffset{-30, 0};
+
+void OpenPuzzle() {
+    TavrosiPuzzleRedeemPage::IsPuzzleStarted() ? EnablePage<TavrosiPuzzleRedeemPage>()
+                                               : EnablePage<TavrosiGetPuzzlePage>();
+}
+
+void OpenPearlShop() {
+    if (TavrosiPPCardHandler::IsPPEnabled()) TavrosiAllUIHandler::I->GotoMenu(typeid(UIBuyPP), false, false);
+}
 
 }  // namespace
 
@@ -47,6 +61,9 @@ void UIHud::OnButtonClicked(Button& button) {
     if (IsName(button, "AmberButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Amber);
     if (IsName(button, "24ExchangeButton")) TavrosiRedeemCashPage::OpenExchange();
     if (IsName(button, "LotteryButton")) EnablePage<TavrosiLottPage>();
+    if (IsName(button, "PuzzleExchangeButton")) OpenPuzzle();
+    if (IsName(button, "CoinBar")) OpenPearlShop();
+    if (IsName(button, "CountDownButton")) m_countDownChest->OnClicked();
 }
 
 }  // namespace vidovaro

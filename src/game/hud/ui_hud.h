@@ -4,11 +4,14 @@
 
 namespace vidovaro {
 
+class CountdownChest;
+
 /// The top bar: the wallets and the buttons that lead to the prize pages. It hides while the slot machine
 /// is paused.
 class UIHud : public TavrosiUIPage {
 public:
     Handle<Button> m_ppButton;
+    Handle<CountdownChest> m_countDownChest;
 
     /// Points the tutorial hand at the Pearl wallet, once per install.
     void ShowTUT();

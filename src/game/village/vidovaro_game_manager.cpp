@@ -13,6 +13,7 @@
 #include "game/village/map_bg_handler.h"
 #include "game/village/money_effect_helper.h"
 #include "game/village/show_result_ui.h"
+#include "prizes/chests/chest_flying.h"
 #include "sdk/ads/merge_ads_handler.h"
 #include "sdk/ads/remote_cfgs.h"
 
@@ -35,6 +36,7 @@ void VidovaroGameManager::OnStart() {
     Open(m_overlayUI);
     Open(m_slotMachineUI);
     Open(m_hudUI);
+    if (m_flyingChest) m_flyingChest->Enable();
 
     if (MergeAdsHandler* ads = MergeAdsHandler::Instance()) {
         ads->RequestInterstitial();

@@ -5,6 +5,7 @@
 
 namespace vidovaro {
 
+class ChestFlying;
 class MapBGHandler;
 class MoneyEffectHelper;
 class UIHud;
@@ -19,6 +20,7 @@ public:
 
     Handle<MoneyEffectHelper> m_moneyEffect;
     Handle<MapBGHandler> m_mapBGHandler;
+    Handle<ChestFlying> m_flyingChest;
     /// Pages that are not set are found through the page manager when the scene starts.
     Handle<UISlotMachine> m_slotMachineUI;
     Handle<UIOverlay> m_overlayUI;

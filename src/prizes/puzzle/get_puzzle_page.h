@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/pages/ui_page.h"
+
+namespace vidovaro {
+
+class PPBarBehaviour;
+class TavrosiGotPuzzleGlowEffect;
+class TavrosiPuzzleBoardHandler;
+class Text;
+
+/// The puzzle page. Videos earn its pieces, coins buy them, and the full board pays pearls, once, into the
+/// puzzle's wallet. A piece is stored in the frame that takes its videos or coins; what follows is show.
+class TavrosiGetPuzzlePage : public TavrosiUIPage {
+public:
+    static constexpr const char* ADS_COUNT = "XMasTreeGetPuzzle_ADS_COUNT";
+    static constexpr int ADS_PER_PUZZLE = 3;
+
+    /// Coins for a piece that is sure to be new.
+    int PIECE_PRICE = 200'000;
+    /// Carats for the full board.
+    float PAYOUT = 0;
+
+    Handle<Text> m_adsDescText;
+    Handle<Text> m_adsProgressText;
+    Handle<Text> m_piecesText;
+    Handle<Text> m_payoutText;
+    Handle<Image> m_piecesMeter;
+    Handle<Node> m_pieceButton;
+    Handle<TavrosiPuzzleBoardHandler> m_boardHandler;
+    Handle<TavrosiGotPuzzleGlowEffect> m_glowEffect;
+    Handle<PPBarBehaviour> m_withDrawBehaviour;
+
+    /// The videos, watched anywhere in the game, that count toward the next piece.
+    static int GetAdsCount();
+    /// Answers the new count.
+    static int IncreaseAdsCount();
+    static void ResetAdsCount();
+    static bool IsPieceEarned() { return GetAdsCount() >= ADS_PER_PUZZLE; }
+
+    void UpdateStatus();
+    /// Answers the page's own video.
+    void OnRewared(bool success);
+
+    void OnButtonClicked(Button& button) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void UpdateAdsProgress();
+    void WatchVideo();
+    void BuyPiece();
+    void GrantPiece(bool guaranteedNew);
+    void Withdraw();
+    Routine OnShowPuzzleGet(int index);
+    Routine OnRedeem();
+
+    std::optional<int> m_adsCount;
+    TaskId m_reveal{};
+};
+
+}  // namespace vidovaro
