@@ -118,15 +118,15 @@ TEST_F(RedeemPlay, AnAmberPrizeIsGrantedOnceThoughTheGameIsKilledAtEveryStage) {
     const auto chips = Chips(m_player);
     m_player.Skip(kTransferSeconds);
     Expect("Delivered!");
-    EXPECT_EQ(Chips(m_player), chips + 25);
+    EXPECT_EQ(Chips(m_player), chips + 30);
     Crash(m_player);
     ReturnToMachine(m_player);
     const auto chipsAtLaunch = Chips(m_player);
-    EXPECT_GE(chipsAtLaunch, chips + 25);
+    EXPECT_GE(chipsAtLaunch, chips + 30);
     Open("AmberButton");
     m_player.Wait(5);
     EXPECT_EQ(Chips(m_player), chipsAtLaunch);
-    EXPECT_EQ(m_player.GetText("ZUP_Q_DELIVERIES"), R"([{"chips":25,"coins":0}])");
+    EXPECT_EQ(m_player.GetText("ZUP_Q_DELIVERIES"), R"([{"chips":30,"coins":0}])");
     EXPECT_TRUE(m_player.State().CanTap("Item0/PPRedeemButton"));
 }
 

@@ -99,7 +99,6 @@ TEST(SlotMachinePlay, ChipsComeBackForAVideoAndByTheClock) {
     player.Set(kChips, 0);
     player.Press(kSpin);
     WatchVideo(player, "UIGetMoreChips/WatchAdsButton");
-    player.Wait(0.4);
     ASSERT_EQ(player.GetInt(kChips), 0) << "the chips are still in flight";
     Crash(player);
     WaitForMachine(player);

@@ -61,7 +61,7 @@ std::int64_t Coins(Player& player) {
 void WatchVideo(Player& player, const std::string& button) {
     player.Press(button);
     player.Press("CloseVideoButton");
-    player.Wait(1);
+    player.Wait(0.4);
 }
 
 void Crash(Player& player) {

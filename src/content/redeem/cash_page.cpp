@@ -59,7 +59,7 @@ void AddProcessBar(PPWinRealHandler& panel, Node& dialog) {
     Label(bar, "MENU_24H_PROCESS_TEXT", Body(48), TopBand(510, 66, 70));
     panel.m_targetCaratsText = Label(bar, "Amount", {}, Amount(96), TopBand(620, 130, 70));
 
-    auto& item = Group(bar, "ExchangeItem", Top(0, 950, 940, kItemRowSize.y)).Add<UIPPPackage>();
+    auto& item = Group(bar, "ExchangeItem", Top(0, 950, 890, kItemRowSize.y)).Add<UIPPPackage>();
     item.m_id = TavrosiPackageEntity::k24HourItem;
     LayOutItemRow(item, Wallet::Normal, "prizes/coins_2");
     panel.m_packageNode = item;
@@ -68,7 +68,7 @@ void AddProcessBar(PPWinRealHandler& panel, Node& dialog) {
 
 PPWinRealHandler& ExchangePanel(Parent page) {
     auto& panel = Shade(page, "Exchange").SetActive(false).Add<PPWinRealHandler>();
-    Node& dialog = Dialog(panel, "MENU_24H_TITLE", {1040, 1390}).node;
+    Node& dialog = Dialog(panel, "MENU_24H_TITLE", {1000, 1390}).node;
     panel.m_canvasGroup = dialog.Add<CanvasGroup>();
     AddWaitBar(panel, dialog);
     AddCashOutBar(panel, dialog);

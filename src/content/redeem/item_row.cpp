@@ -1,3 +1,4 @@
+#include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/redeem/redeem_parts.h"
 #include "content/redeem/stage_track.h"
@@ -50,7 +51,9 @@ void AddOffer(TavrosiPackageEntity& item, Node& well, Wallet wallet, std::string
         Label(offer, Verbatim(Localised("MENU_REDEEM_WHOLE_BALANCE_TEXT", PrizeTable::I().COINS_PER_CARAT)),
               Body(36).Left(), TextUpTo(310));
     }
-    TextButton(offer, std::move(button), "MENU_REDEEM_BUTTON_TEXT", Hue::Gold, kActionButton);
+    Image& face =
+        TextButton(offer, std::move(button), "MENU_REDEEM_BUTTON_TEXT", Hue::Gold, kActionButton).face;
+    item.m_shortMark = Picture(face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner();
 }
 
 void AddFirstStages(TavrosiPackageEntity& item, Node& well, Wallet wallet) {
@@ -85,6 +88,7 @@ void AddLastStages(TavrosiPackageEntity& item, Node& well) {
     Node& banner = Card(congrats, "Banner", Fill(), CardTone::Gold);
     PopIn(banner);
     congrats.m_prizeText = Label(banner, "PrizeText", {}, Heading(48).OneLine(), Fill(30, 22, 30, 10));
+    congrats.m_effect = AddStarBurst(congrats.Owner());
     item.m_congratsHandler = congrats;
 }
 
@@ -102,7 +106,7 @@ void LayOutOrderRequest(CurrencyOrderRequest& request) {
 void LayOutItemRow(TavrosiPackageEntity& item, Wallet wallet, std::string_view icon,
                    std::string redeemButton) {
     Node& card = Card(item, "Card", Fill());
-    Picture(card, "kit/burst", TopLeft(122, 128, 216)).color = palette::kGold.WithAlpha(0.45f);
+    Picture(card, "kit/circle", TopLeft(122, 128, 200)).color = palette::kLilac;
     item.m_icon = Picture(card, "Icon", icon, TopLeft(122, 128, 184));
 
     Node& top = Group(card, "Top", Fill(236, 190, 24, 20));

@@ -138,6 +138,7 @@ void TavrosiPackageEntity::ShowAmount() {
 
 void TavrosiPackageEntity::ShowSavings() {
     const float saved = std::min(GetCurrAmount(), m_targetAmount);
+    if (m_shortMark) m_shortMark->SetActive(IsWholeBalance() ? GetCurrAmount() <= 0 : !CanRedeem());
     if (m_savingsMeter) m_savingsMeter->fillAmount = m_targetAmount > 0 ? saved / m_targetAmount : 1;
     if (m_savingsText) m_savingsText->SetText(Localised("MENU_REDEEM_SAVINGS_FORMAT", saved, m_targetAmount));
 }

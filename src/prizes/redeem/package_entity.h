@@ -44,6 +44,8 @@ public:
     /// How far the balance has come toward the amount.
     Handle<Image> m_savingsMeter;
     Handle<Text> m_savingsText;
+    /// Shown while the balance does not pay for a request.
+    Handle<Node> m_shortMark;
     Handle<StageTrack> m_track;
     Handle<Node> m_redeemHolder;
     Handle<CurrencyProcessing> m_processingHandler;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/text/text.h"
+#include "framework/effects/combine_effect.h"
 #include "framework/localisation/localizer.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/time/time_handler.h"
 #include "prizes/redeem/package_entity.h"
 
@@ -46,6 +48,13 @@ void CurrencyTransferFailed::OnFrame() {
 
 void CongratsHandler::UpdateText() {
     if (m_owned) m_prizeText->SetText(Localised("MENU_PRIZE_DELIVERED_FORMAT", m_owned->GetPrizeText()));
+}
+
+void CongratsHandler::OnEnable() {
+    m_time = 0;
+    m_effect->Stop(true);
+    m_effect->Play();
+    TavrosiSoundManager::Play("win_big");
 }
 
 void CongratsHandler::OnFrame() {

@@ -10,6 +10,7 @@
 
 namespace vidovaro {
 
+class CombineEffect;
 class TavrosiPackageEntity;
 class Text;
 
@@ -64,12 +65,13 @@ class CurrencyTransferFailed final : public StageWidget {
 class CongratsHandler final : public StageWidget {
 public:
     Handle<Text> m_prizeText;
+    Handle<CombineEffect> m_effect;
 
     void UpdateText();
     void UpdateAmount() override { UpdateText(); }
 
 private:
-    void OnEnable() override { m_time = 0; }
+    void OnEnable() override;
     void OnFrame() override;
 
     float m_time = 0;

@@ -1,0 +1,240 @@
+#include "content/dormant/redeem_info_pages.h"
+#include "content/kit/kit.h"
+#include "content/redeem/redeem_parts.h"
+#include "engine/core/prefs.h"
+#include "framework/feedback/popup_text.h"
+#include "framework/pages/all_ui_handler.h"
+#include "framework/time/time_handler.h"
+#include "game/player/game_user_data.h"
+#include "prizes/dormant/redeem_requirement_handler.h"
+#include "prizes/redeem/exchange_entry.h"
+#include "prizes/redeem/package_entity.h"
+#include "prizes/redeem/redeem_cash_page.h"
+#include "prizes/wallet/deliveries.h"
+#include "prizes/wallet/wallet_handler.h"
+#include "prizes/wallet/withdraw_handler.h"
+#include "prizes/wallet/withdraw_page.h"
+#include "prizes/wallet/withdrawals.h"
+#include "sdk/rules/rules_api.h"
+#include "support/game_test.h"
+
+namespace vidovaro::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Record = TavrosiDumbrelUserData;
+using TavrosiGameUserData::GetCoins;
+
+constexpr const char* kOrder = "ZUP_Q_ORDER_Pearl_0";
+
+class Redeem : public GameTest {
+protected:
+    void SetUp() override { Launch(Prizes::On); }
+
+    static TavrosiRedeemCashPage& Page() { return *FindPage<TavrosiRedeemCashPage>(); }
+    static UIPPPackage& Item() { return *Page().m_ppWaletHandler->m_pps.front(); }
+    static float Pearls() { return Record::GetCarats(Currency::Pearl); }
+    static void Earn(float carats) { TavrosiPPCardHandler::CollectCash("Pearl", "PearlPP", carats); }
+    static std::string Toast() { return UIPopUp::I().m_text->GetText(); }
+
+    /// Taps the first visible button of that name.
+    void Press(const Component& within, std::string_view name) {
+        RunSeconds(0.6);
+        for (const Button* button : within.Owner().GetAllInChildren<Button>(Search::ActiveOnly)) {
+            if (button->Owner().Name() != name) continue;
+            Tap(button->Owner());
+            return RunSeconds(0.2);
+        }
+        ADD_FAILURE() << "no " << name;
+    }
+
+    void Order() {
+        TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
+        Press(Item(), "PPRedeemButton");
+        Press(Page(), "SendReviewButton");
+    }
+
+    void RunToTransfer() {
+        Item().ProcessingEnd(true);
+        Item().OrderRequestEnd(true);
+        Item().WaitingForTransferEnd();
+    }
+
+    void Pass(TimeSpan time) {
+        m_clock.Advance(TotalSeconds(time));
+        RunFrames(2);
+    }
+};
+
+TEST_F(Redeem, ABalanceMadeOfManySmallWinsPaysAPriceThatItJustReaches) {
+    for (int win = 0; win < 1000; ++win) Earn(0.01f);
+    Order();
+    EXPECT_TRUE(Item().IsProcessing());
+    EXPECT_EQ(Pearls(), 0);
+}
+
+TEST_F(Redeem, AFailedRequestTakesNothingAndCanBeMadeAgain) {
+    m_http.Serve("/submitV2_1", [](const auto&) { return FakeHttp::Failure(500, ""); });
+    Earn(10);
+    Order();
+    EXPECT_TRUE(Item().IsAvailable());
+    EXPECT_EQ(Pearls(), 10);
+    EXPECT_TRUE(Toast().starts_with("The order could not be placed"));
+    Press(Item(), "PPRedeemButton");
+    EXPECT_TRUE(Page().Owner().FindChild("Request")->IsActive());
+}
+
+TEST_F(Redeem, TransitionsOutOfTurnDoNothing) {
+    Earn(10);
+    Order();
+    const int coins = GetCoins();
+    Item().OrderRequestEnd(false);
+    Item().WaitingForTransferEnd();
+    Item().TransferringEnd();
+    Item().TransferringFailedEnd();
+    Item().DeliveringEnd();
+    EXPECT_TRUE(Item().IsProcessing());
+    EXPECT_EQ(Pearls(), 0);
+    EXPECT_EQ(GetCoins(), coins);
+}
+
+TEST_F(Redeem, SkippingTheVideosTakesItsPriceOnlyWhenItIsThere) {
+    Earn(10);
+    Order();
+    Press(Item(), "PPRedeemProcessButton");
+    TavrosiGameUserData::RemoveCoins(GetCoins());
+    TavrosiGameUserData::AddCoins(PrizeTable::I().SKIP_PRICE - 1);
+    Press(Item(), "PPRedeemSkipAdsButton");
+    EXPECT_EQ(Toast(), "Not enough coins");
+    TavrosiGameUserData::AddCoins(1);
+    Press(Item(), "PPRedeemSkipAdsButton");
+    EXPECT_TRUE(Item().IsWaitingForTransfer());
+    EXPECT_EQ(GetCoins(), 0);
+}
+
+TEST_F(Redeem, TheStoredOrderDecidesBetweenGrantAndRefund) {
+    struct Case {
+        const char* stored;
+        int coins;
+        float refund;
+    };
+    const Case cases[] = {{R"({"amount":7,"chips":0,"coins":123})", 123, 0},
+                          {R"({"amount":7,"chips":0,"coins":"123"})", 0, 7},
+                          {R"({"amount":7,"chips":-1,"coins":99999999999})", 0, 7},
+                          {R"({"amount":1e300})", 0, 10},
+                          {"[", 0, 10}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored);
+        Earn(10);
+        Order();
+        RunToTransfer();
+        Prefs::SetString(kOrder, test.stored);
+        const int coins = GetCoins();
+        const float pearls = Pearls();
+        Pass(2min);
+        EXPECT_EQ(Item().GetStage(), test.coins > 0 ? RedeemStage::Delivering : RedeemStage::TransferFailed);
+        RunSeconds(5.1);
+        EXPECT_TRUE(Item().IsAvailable());
+        EXPECT_EQ(GetCoins(), coins + test.coins);
+        EXPECT_EQ(Pearls(), pearls + test.refund);
+        EXPECT_FALSE(Prefs::Has(kOrder));
+    }
+}
+
+TEST_F(Redeem, ATransferDatedInTheFutureTakesNoLongerThanAnyOther) {
+    Earn(10);
+    Order();
+    RunToTransfer();
+    Prefs::SetDate("ZUP_Q_TRANSFERRING_TIME_Pearl_0", ServerNow() + 10000h);
+    Page().UpdateAmounts();
+    Pass(2min);
+    EXPECT_TRUE(Item().IsDelivering());
+}
+
+TEST_F(Redeem, AnOrderEndingBeneathTheExchangeDoesNotOpenIt) {
+    Earn(10);
+    Order();
+    RunToTransfer();
+    TavrosiRedeemCashPage::OpenExchange();
+    Pass(2min);
+    RunSeconds(3.1);
+    ASSERT_TRUE(Item().IsAvailable());
+    EXPECT_TRUE(Page().Owner().FindDescendant("WaitBar")->IsActive());
+}
+
+TEST_F(Redeem, TheExchangeClosesAfterFourteenWorkingDaysButNotOverAnOrder) {
+    Record::RemoveFreeCollectPP();
+    Pass(24h * 100);
+    EXPECT_TRUE(PP24hExchangeOnOff::IsOpen());
+    PP24hExchangeOnOff::SetStartDateTime();
+    Pass(24h * 14);
+    EXPECT_TRUE(PP24hExchangeOnOff::IsOpen());
+    Pass(24h * 7);
+    EXPECT_FALSE(PP24hExchangeOnOff::IsOpen());
+    Record::SetItemProcessing("Pearl", TavrosiPackageEntity::k24HourItem);
+    EXPECT_TRUE(PP24hExchangeOnOff::IsOpen());
+}
+
+TEST_F(Redeem, TheTickerKeepsTheLatestTenDeliveries) {
+    Prefs::SetString("ZUP_Q_DELIVERIES", "{garbage");
+    EXPECT_TRUE(Deliveries::Latest().empty());
+    for (int chips = 1; chips <= 12; ++chips) Deliveries::Note({chips, 0});
+    const std::vector<Prize> latest = Deliveries::Latest();
+    ASSERT_EQ(latest.size(), 10u);
+    EXPECT_EQ(latest.front().chips, 12);
+    EXPECT_EQ(latest.back().chips, 3);
+}
+
+TEST_F(Redeem, TheRequirementsOfAnItemGateItsButton) {
+    auto& panel = content::RequirementPanel(Page());
+    TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
+    Earn(10);
+    TavrosiSDKMoreApi::IncShowAdNumber();
+    panel.Show(Item());
+    EXPECT_EQ(panel.m_req2Text->PlainText(), "2: Receive 3 video rewards (1/3)");
+    EXPECT_FALSE(panel.GotoRedeem());
+    for (int video = 0; video < 2; ++video) TavrosiSDKMoreApi::IncShowAdNumber();
+    EXPECT_TRUE(panel.GotoRedeem());
+}
+
+struct WalletOnlyPage : WithdrawPage {
+    void OnButtonClicked(Button& button) override { OnWalletButtonClicked(button); }
+};
+
+TEST_F(Redeem, WithdrawalsGetARowEachAndPayOnceWhateverTheStoredCount) {
+    Node& node = Instantiate(
+        [](Node& pages) -> Node& {
+            auto& page = content::Page<WalletOnlyPage>(pages);
+            content::AddWithdrawView(page, Wallet::Lottery, "MENU_PRIZES_TITLE");
+            content::AddRequestDialog(page);
+            return page.Owner();
+        },
+        TavrosiAllUIHandler::I->Owner());
+    auto& page = *node.Get<WalletOnlyPage>();
+    const TavrosiPPCardHandler::WalletScope lottery(Wallet::Lottery);
+    page.Enable(true);
+    page.m_withdrawHandler->Show();
+    for (const float carats : {2.0f, 3.0f}) {
+        Record::AddCarats("Pearl", carats);
+        Press(page, "PPWithdrawButton");
+        Press(page, "SendReviewButton");
+        EXPECT_EQ(Pearls(), 0);
+        Prefs::SetInt("ZUP_QZ_LOTTERY_PP_AMOUNT_ID", INT_MAX);
+    }
+    EXPECT_EQ(Withdrawals(Wallet::Lottery).GetAmountID(), 2);
+    const auto& rows = page.m_withdrawHandler->m_walletHandler->m_pps;
+    ASSERT_EQ(rows.size(), 2u);
+
+    Pass(10min + 1s);
+    const int coins = GetCoins();
+    Press(*rows[1], "PPRedeemPassButton");
+    Pass(2min);
+    RunSeconds(3.1);
+    EXPECT_EQ(GetCoins(), coins + 3 * PrizeTable::I().COINS_PER_CARAT);
+    EXPECT_TRUE(Record::IsItemRedeemed("PearlLOTT", 1));
+    EXPECT_TRUE(rows[0]->IsWaitingForTransfer());
+    EXPECT_FALSE(rows[1]->Owner().IsActive());
+}
+
+}  // namespace
+}  // namespace vidovaro::test
