@@ -2,6 +2,7 @@
 
 #include "content/chests/chests.h"
 #include "content/dormant/earner_pages.h"
+#include "content/mall/mall_pages.h"
 #include "content/dormant/free_upgrade_page.h"
 #include "content/dormant/older_rating_pages.h"
 #include "content/dormant/other_reward_popups.h"
@@ -41,6 +42,7 @@ void AddPages(Node& pages) {
     AddSignInPage(pages);
     AddPearlShopPage(pages);
     AddPuzzlePages(pages);
+    AddMallPages(pages);
     AddVillagePages(pages);
     AddLotteryPages(pages);
 }

@@ -11,12 +11,6 @@ namespace {
 constexpr Color kUnreached = Color::Hex(0xE3C894);
 constexpr float kDotDown = 38;
 
-struct StepLook {
-    RedeemStage stage;
-    const char* glyph;
-    std::string caption;
-};
-
 std::vector<StepLook> StepsOf(Wallet wallet) {
     using enum RedeemStage;
     const PrizeTable& table = PrizeTable::I();
@@ -50,9 +44,12 @@ Node& Dot(Node& cell, std::string name, std::string_view face, std::string_view 
 }  // namespace
 
 StageTrack& AddStageTrack(Parent parent, Wallet wallet, const Place& place) {
+    return AddStageTrack(parent, StepsOf(wallet), place);
+}
+
+StageTrack& AddStageTrack(Parent parent, const std::vector<StepLook>& looks, const Place& place) {
     auto& track = Group(parent, "Track", place).Add<StageTrack>();
     Node& lines = Group(track, "Lines");
-    const std::vector<StepLook> looks = StepsOf(wallet);
     const float width = 1 / static_cast<float>(looks.size());
     for (const StepLook& look : looks) {
         const float left = width * static_cast<float>(track.m_steps.size());

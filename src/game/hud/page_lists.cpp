@@ -1,5 +1,7 @@
 #include "game/hud/page_lists.h"
 
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/attack/ui_attack.h"
 #include "game/attack/ui_attack_recording.h"
@@ -33,6 +35,9 @@ std::vector<PageType> Pausing() {
         typeid(UIAttackRecording),         //
         typeid(UIOverviewMap),             //
         typeid(UIDailyQuest),              //
+        typeid(TavrosiOLMall),  //
+        typeid(TavrosiOutletWithdrawAnn),  //
+        typeid(TavrosiOLStoreUnlockEvent),  //
         typeid(TavrosiLottTrialPopUp),     //
         typeid(TavrosiLottPage),           //
         typeid(TavrosiPuzzleRedeemPage),   //
@@ -47,6 +52,9 @@ std::vector<PageType> LoweringTheMachine() {
 
 std::vector<PageType> HidingTheOverlay() {
     return {
+        typeid(TavrosiOLMall),  //
+        typeid(TavrosiOutletWithdrawAnn),  //
+        typeid(TavrosiOLStoreUnlockEvent),  //
         typeid(TavrosiLottTrialPopUp),     //
         typeid(TavrosiLottPage),           //
         typeid(TavrosiRedeemCashPage),     //
@@ -60,6 +68,7 @@ std::vector<PageType> HidingTheOverlay() {
 void OpenFirstDuePage() {
     if (UISignAM::CheckDailyReward()) return;
     if (TavrosiLottTrialPopUp::CheckWhenGameStart()) return;
+    if (TavrosiOutletWithdrawAnn::Check()) return;
     TavrosiCollectPuzzlePage::Check();
 }
 

@@ -1,5 +1,7 @@
 #include "game/hud/ui_hud.h"
 
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
@@ -60,6 +62,8 @@ void UIHud::OnButtonClicked(Button& button) {
     if (IsName(button, "PearlButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
     if (IsName(button, "AmberButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Amber);
     if (IsName(button, "24ExchangeButton")) TavrosiRedeemCashPage::OpenExchange();
+    if (IsName(button, "AMOutletButton"))
+        TavrosiOLMall::IsOpen() ? EnablePage<TavrosiOLMall>() : TavrosiOutletWithdrawAnn::Announce();
     if (IsName(button, "LotteryButton")) EnablePage<TavrosiLottPage>();
     if (IsName(button, "PuzzleExchangeButton")) OpenPuzzle();
     if (IsName(button, "CoinBar")) OpenPearlShop();

@@ -2,7 +2,7 @@
 #include "engine/core/prefs.h"
 #include "framework/time/time_handler.h"
 #include "prizes/record/dumbrel_user_data.h"
-#include "sdk/rules/rules_api.h"
+#include "prizes/record/video_mark.h"
 
 namespace vidovaro::TavrosiDumbrelUserData {
 namespace {
@@ -18,21 +18,8 @@ constexpr std::string_view ZUP_Q_TRANSFER_FAILED = "ZUP_Q_TRANSFER_FAILED_{0}_{1
 constexpr std::string_view ZUP_Q_ORDER_REQUEST_TIME = "ZUP_Q_ORDER_REQUEST_TIME_{0}_{1}";
 constexpr std::string_view ZUP_Q_ORDER_REQUEST_AD = "ZUP_Q_ORDER_REQUEST_AD_{0}_{1}";
 
-constexpr int kNoMark = -1;
-
 void StampNow(std::string_view key) {
     Prefs::SetDate(key, ServerNow());
-}
-
-void TakeMark(const std::string& key) {
-    Prefs::SetInt(key, TavrosiSDKMoreApi::GetShowAdNumber());
-}
-
-/// A mark ahead of the count, which only a damaged store can hold, is taken anew like a missing one.
-int MarkAt(const std::string& key) {
-    const int mark = Prefs::GetInt(key, kNoMark);
-    if (mark < 0 || mark > TavrosiSDKMoreApi::GetShowAdNumber()) TakeMark(key);
-    return Prefs::GetInt(key);
 }
 
 }  // namespace
@@ -134,7 +121,7 @@ void ResetItemRedeem(std::string_view currency, int id) {
         Prefs::SetBool(Format(flag, currency, id), false);
     }
     for (const auto mark : {ZUP_Q_DELIVERY_ADS, ZUP_Q_ORDER_REQUEST_AD}) {
-        Prefs::SetInt(Format(mark, currency, id), kNoMark);
+        VideoMark::Clear(Format(mark, currency, id));
     }
 }
 
@@ -171,19 +158,19 @@ void ResetOrderRequestDate(std::string_view currency, int id) {
 }
 
 int GetItemDeliveryAds(std::string_view currency, int id) {
-    return MarkAt(Format(ZUP_Q_DELIVERY_ADS, currency, id));
+    return VideoMark::Get(Format(ZUP_Q_DELIVERY_ADS, currency, id));
 }
 
 void ResetItemDeliveryAds(std::string_view currency, int id) {
-    TakeMark(Format(ZUP_Q_DELIVERY_ADS, currency, id));
+    VideoMark::Take(Format(ZUP_Q_DELIVERY_ADS, currency, id));
 }
 
 int GetItemOrderRequestAd(std::string_view currency, int id) {
-    return IsOrderRequest(currency, id) ? MarkAt(Format(ZUP_Q_ORDER_REQUEST_AD, currency, id)) : 0;
+    return IsOrderRequest(currency, id) ? VideoMark::Get(Format(ZUP_Q_ORDER_REQUEST_AD, currency, id)) : 0;
 }
 
 void ResetItemOrderRequestAd(std::string_view currency, int id) {
-    TakeMark(Format(ZUP_Q_ORDER_REQUEST_AD, currency, id));
+    VideoMark::Take(Format(ZUP_Q_ORDER_REQUEST_AD, currency, id));
 }
 
 }  // namespace vidovaro::TavrosiDumbrelUserData

@@ -1,5 +1,7 @@
 #include "prizes/redeem/redeem_entity_page.h"
 
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/feedback/popup_text.h"
@@ -67,6 +69,7 @@ void TavrosiRedeemEntityPage::Exit() {
     TavrosiAllUIHandler::I->PopMenu();
     Dismiss();
     TavrosiPPCardHandler::CurrWallet = Wallet::Normal;
+    if (!TavrosiOLMall::IsOpen() && HaveItemPurchased()) TavrosiOLStoreUnlockEvent::Announce();
 }
 
 void TavrosiRedeemEntityPage::OnRewared(bool success) {

@@ -1,0 +1,146 @@
+#include "engine/core/prefs.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "framework/feedback/popup_text.h"
+#include "framework/localisation/localizer.h"
+#include "framework/pages/all_ui_handler.h"
+#include "game/player/game_user_data.h"
+#include "prizes/mall/item_entity.h"
+#include "prizes/mall/item_lists.h"
+#include "prizes/mall/mall_page.h"
+#include "prizes/mall/state_widgets.h"
+#include "prizes/wallet/deliveries.h"
+#include "sdk/rules/rules_api.h"
+#include "support/game_test.h"
+
+namespace vidovaro {
+namespace {
+
+using State = MallOrderState;
+
+constexpr float kAmber = 100;
+const std::string kOrder = "AM_OUTLET_Amber_0";
+
+class Mall : public test::GameTest {
+protected:
+    void SetUp() override {
+        Launch(Prizes::On);
+        TavrosiPPCardHandler::CollectCash("Amber", "FreeAM", kAmber);
+        m_page = FindPage<TavrosiOLMall>();
+        m_page->Enable(true);
+    }
+
+    /// The first button of that name.
+    void Click(std::string_view button) { m_page->Owner().FindDescendant(button)->Get<Button>()->onClick(); }
+
+    void Confirm() {
+        Click("MallBuyButton");
+        Click("OrderConfirmButton");
+    }
+
+    void Buy() {
+        Confirm();
+        RunSeconds(2.5);
+        ASSERT_EQ(Order().GetCurrState(), State::PayFreight);
+    }
+
+    void WaitForDelivery() {
+        ASSERT_TRUE(RunUntil([&] { return Order().GetCurrState() == State::Delivered; }, 185));
+    }
+
+    TavrosiOLMallItemEntity& Order() { return *m_page->m_deliverHandler->m_items.front(); }
+    static float Amber() { return TavrosiPPCardHandler::GetCash("Amber"); }
+
+    Handle<TavrosiOLMall> m_page;
+};
+
+TEST_F(Mall, EveryBundleHasAPriceGoodsAndAtMostThreeVideos) {
+    ASSERT_GE(m_page->m_itemHandler->m_items.size(), 4u);
+    for (const TavrosiOLMallItemEntity* row : m_page->m_itemHandler->m_items) {
+        EXPECT_TRUE(row->CanRedeem());
+        EXPECT_FALSE(row->GetData()->m_prize.IsEmpty());
+        EXPECT_LE(row->GetFreightVideos(), 3);
+    }
+}
+
+TEST_F(Mall, AFailedRequestBlocksThePageForTwoSecondsAndTakesNothing) {
+    m_http.Queue("/submitV2_1", test::FakeHttp::Failure());
+    Confirm();
+    RunSeconds(1.9);
+    Click("ExitButton");
+    EXPECT_TRUE(m_page->IsEnabled());
+
+    RunSeconds(0.3);
+    EXPECT_FALSE(m_page->m_waitingIcon->IsActive());
+    EXPECT_EQ(UIPopUp::I().m_text->GetText(), Localised("MENU_REDEEM_FAILED_TEXT"));
+    EXPECT_EQ(Order().GetCurrState(), State::Info);
+    EXPECT_EQ(Amber(), kAmber);
+    Buy();
+}
+
+TEST_F(Mall, AnAnswerThatComesAfterThePageClosedStartsTheOrderAndItsCountOfVideos) {
+    TavrosiSDKMoreApi::IncShowAdNumber();
+    m_http.hanging = true;
+    Confirm();
+    RunSeconds(3);
+    EXPECT_TRUE(m_page->m_waitingIcon->IsActive());
+    m_page->Dismiss();
+    m_http.hanging = false;
+    RunFrames(2);
+    EXPECT_EQ(Amber(), kAmber - m_page->m_itemHandler->m_items.front()->GetPrice());
+
+    for (const State reached : {State::PayFreight, State::Pending}) {
+        TavrosiSDKMoreApi::IncShowAdNumber();
+        m_page->Enable(true);
+        Click("DeliveringButton");
+        RunFrames(2);
+        EXPECT_EQ(Order().GetCurrState(), reached);
+    }
+}
+
+TEST_F(Mall, ABundleCanBeBoughtAgainAndEachOrderGrantsOnce) {
+    const Prize goods = Order().GetData()->m_prize;
+    for (std::size_t orders = 1; orders <= 2; ++orders) {
+        Buy();
+        TavrosiGameUserData::AddCoins(PrizeTable::I().SKIP_PRICE);
+        const int coins = TavrosiGameUserData::GetCoins();
+        Click("MallPayFreightButton");
+        RunSeconds(1);
+        EXPECT_EQ(Order().GetCurrState(), State::Pending);
+        WaitForDelivery();
+        Order().NextState();
+        EXPECT_EQ(TavrosiGameUserData::GetCoins(), coins - PrizeTable::I().SKIP_PRICE + goods.coins);
+        EXPECT_EQ(Deliveries::Latest(), std::vector(orders, goods));
+        Click("DeliverBackButton");
+    }
+}
+
+TEST_F(Mall, AnUnreadableOrderReturnsItsPriceAndItsCoupon) {
+    TavrosiDumbrelUserData::SetCoupons(1);
+    Buy();
+    Click("MallPayFreightButton");
+    EXPECT_EQ(TavrosiDumbrelUserData::GetCoupons(), 0);
+    Prefs::SetString(MallOrderRecord::OrderKey(kOrder), "{\"amount\":");
+    WaitForDelivery();
+
+    EXPECT_EQ(Amber(), kAmber);
+    EXPECT_EQ(TavrosiDumbrelUserData::GetCoupons(), 1);
+    EXPECT_TRUE(Deliveries::Latest().empty());
+    EXPECT_EQ(Order().Owner().GetInChildren<TavrosiOLMallDelivered>()->m_requirementText->GetText(),
+              Localised("MENU_MALL_RETURNED_TEXT"));
+}
+
+TEST_F(Mall, DamagedStatesAndDatesStrandNoBundle) {
+    for (const int state : {-7, 5, std::numeric_limits<int>::max()}) {
+        Prefs::SetInt("ZUP_Q_1102_CURR_STATE_" + kOrder, state);
+        EXPECT_EQ(Order().GetCurrState(), State::Info);
+    }
+    Buy();
+    Order().NextState();
+    Prefs::SetString("ZUP_Q_1102_PENDING_TIME_" + kOrder, "9999-01-01T00:00:00Z");
+    Order().UpdateAmount();
+    WaitForDelivery();
+}
+
+}  // namespace
+}  // namespace vidovaro
