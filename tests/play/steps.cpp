@@ -55,7 +55,7 @@ std::int64_t Chips(Player& player) {
 std::int64_t Coins(Player& player) {
     const auto record =
         ZupSaver::TryDecrypt(player.GetText("zup_savedataUSER_me"), Settings::Bundled().Text("savePassword"));
-    return nlohmann::json::parse(record.value()).at("Coins");
+    return record ? nlohmann::json::parse(*record).value("Coins", 0) : 0;
 }
 
 void WatchVideo(Player& player, const std::string& button) {

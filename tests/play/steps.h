@@ -5,7 +5,7 @@
 /// Steps that many scenarios take.
 namespace vidovaro::test {
 
-/// The balance that the counters show. `wallet` is "Pearl" or "Amber", with "LOTT" or "PUZZLE" after it for
+/// The balance that the counters show. `wallet` is "Pearl" or "Amber", with "LOTT" or "PUZZLE" before it for
 /// those wallets.
 double Balance(Player& player, const std::string& wallet);
 std::int64_t Chips(Player& player);

@@ -3,6 +3,7 @@
 #include "content/chests/chests.h"
 #include "content/kit/kit.h"
 #include "content/popups/collect_parts.h"
+#include "content/redeem/redeem_parts.h"
 #include "engine/core/settings.h"
 #include "framework/feedback/popup_text.h"
 #include "game/hud/coin_text.h"
@@ -44,7 +45,7 @@ void AddPearlShopPage(Node& pages) {
     Label(dialog, "MENU_PEARL_SHOP_TEXT", Body(36), TopBand(290, 56, 70));
     Node& rows = Grid(Well(dialog, "Shelf", Top(0, 750, 880, 812)), "Rows", {kRowSize}, Fill(22));
     for (const auto& row : Tuning("earners").at("pearlShop")) AddRow(rows, row.at("carats"), row.at("price"));
-    Label(dialog, "MENU_PEARL_SHOP_NOTE", Body(32), BottomBand(130, 50, 70));
+    InGameOnlyNote(dialog, BottomBand(130, 50, 70), Tone::Light);
     page.m_popupText = PageToast(page);
 }
 

@@ -16,6 +16,7 @@
 #include "prizes/puzzle/puzzle_board.h"
 #include "prizes/puzzle/puzzle_redeem_page.h"
 #include "prizes/redeem/prize.h"
+#include "prizes/wallet/withdraw_handler.h"
 
 namespace vidovaro::content {
 namespace {
@@ -82,24 +83,30 @@ void AddPayoutCard(TavrosiGetPuzzlePage& page) {
     page.m_payoutText =
         WithSymbolOf(Currency::Pearl,
                      Label(card, "PayoutText", {}, Heading(70).Left().OneLine(), TopLeft(420, 108, 420, 92)));
-    Label(card, "Terms", PayoutTerms(page.PAYOUT), Body(30), BottomBand(58, 82, 24));
+    Label(card, "Terms", PayoutTerms(page.PAYOUT), Body(30), BottomBand(64, 78, 24));
     const auto withdraw = TextButton(card, "WithDrawNowButton", "MENU_PUZZLE_COLLECT_TEXT", Hue::Green,
                                      TopRight(190, 84, 320, 116));
     page.m_withDrawBehaviour = withdraw.node.Add<PPBarBehaviour>();
 }
 
-void AddWaysToAPiece(TavrosiGetPuzzlePage& page) {
-    Node& ways = Grid(page, "Ways", {{490, 290}, 2, 20}, At(0, -668, 1000, 290));
-    Node& videos = Card(ways, "Videos", At(0, 0, 490, 290));
-    page.m_adsDescText = Label(videos, "VideosText", {}, Body(33), TopBand(74, 110, 20));
-    const auto watch = VideoButton(videos, "PPRedeemWatchButton", {}, Bottom(0, 92, 400, 124));
-    page.m_adsProgressText = watch.label;
+void AddVideoCard(TavrosiGetPuzzlePage& page) {
+    Node& card = Card(page, "Videos", At(-255, -668, 490, 290));
+    page.m_adsDescText = Label(card, "VideosText", {}, Body(33), TopBand(74, 110, 20));
+    page.m_adsProgressText = VideoButton(card, "PPRedeemWatchButton", {}, Bottom(0, 92, 400, 124)).label;
+}
 
-    Node& coins = Card(ways, "Coins", At(0, 0, 490, 290));
-    Label(coins, "MENU_PUZZLE_BUY_TEXT", Body(33), TopBand(74, 110, 20));
-    TextButton(coins, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
+void AddCoinCard(TavrosiGetPuzzlePage& page) {
+    const Place place = At(255, -668, 490, 290);
+    Node& done = Card(page, "Complete", place, CardTone::Purple);
+    Picture(done, "kit/tick", At(0, 44, 130));
+    Label(done, "MENU_PUZZLE_COMPLETE_TEXT", Heading(44), BottomBand(76, 64, 20));
+
+    Node& card = Card(page, "Coins", place);
+    Label(card, "MENU_PUZZLE_BUY_TEXT", Body(33), TopBand(74, 110, 20));
+    TextButton(card, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
                Hue::Gold, Bottom(0, 92, 400, 124), "icons/coin");
-    page.m_pieceButton = coins;
+    page.m_pieceButton = card;
+    page.m_completeNotice = done;
 }
 
 void AddBoardPage(Node& pages) {
@@ -107,7 +114,8 @@ void AddBoardPage(Node& pages) {
     page.PIECE_PRICE = Tuning("puzzle").at("PIECE_PRICE");
     page.PAYOUT = Tuning("puzzle").at("PAYOUT");
     AddPayoutCard(page);
-    AddWaysToAPiece(page);
+    AddVideoCard(page);
+    AddCoinCard(page);
     AddBoard(page);
     const std::string odds = Localised("MENU_PUZZLE_ODDS_FORMAT", Board::MIN_REPEAT_COUNT + 1,
                                        std::lround(Board::kNewPieceChance * 100));
@@ -119,6 +127,9 @@ void AddBoardPage(Node& pages) {
 void AddWalletPage(Node& pages) {
     auto& page = Page<TavrosiPuzzleRedeemPage>(pages);
     AddWithdrawView(page, Wallet::Puzzle, "MENU_PUZZLE_WALLET_TITLE");
+    // The board pays once, which leaves room for the finished picture beneath its one withdrawal.
+    Node& trophy = Picture(*page.m_withdrawHandler, "Trophy", "puzzle/frame", Bottom(0, 302, 440)).Owner();
+    Picture(trophy, "puzzle/picture", Fill(22));
     AddRequestDialog(page);
 }
 

@@ -81,6 +81,7 @@ void TavrosiGetPuzzlePage::UpdateStatus() {
     m_piecesMeter->fillAmount = static_cast<float>(unlocked) / Board::BOARD_LENGTH;
     m_payoutText->SetText(UIPPText::GetCurrencySymbolText(PAYOUT));
     m_pieceButton->SetActive(!isFull);
+    m_completeNotice->SetActive(isFull);
     m_withDrawBehaviour->SetEnabled(isFull);
 }
 

@@ -28,7 +28,9 @@ public:
     Handle<Text> m_piecesText;
     Handle<Text> m_payoutText;
     Handle<Image> m_piecesMeter;
+    /// Once the board is full, the second takes the place of the first.
     Handle<Node> m_pieceButton;
+    Handle<Node> m_completeNotice;
     Handle<TavrosiPuzzleBoardHandler> m_boardHandler;
     Handle<TavrosiGotPuzzleGlowEffect> m_glowEffect;
     Handle<PPBarBehaviour> m_withDrawBehaviour;
