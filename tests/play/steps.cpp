@@ -53,6 +53,7 @@ std::int64_t Chips(Player& player) {
 }
 
 std::int64_t Coins(Player& player) {
+    if (!player.Get("zup_savedataUSER_me")) return 0;
     const auto record =
         ZupSaver::TryDecrypt(player.GetText("zup_savedataUSER_me"), Settings::Bundled().Text("savePassword"));
     return record ? nlohmann::json::parse(*record).value("Coins", 0) : 0;

@@ -67,6 +67,10 @@ void TextureDrawingAux::SetPixel(int x, int y, Color32 color, bool eraserMode) {
 }
 
 void TextureDrawingAux::DrawPencil(Vec2 from, Vec2 to, int radius, Color32 color, bool eraserMode) {
+    const Rect reach =
+        Rect{glm::min(from, to), glm::max(from, to)}.Widened(Margins::All(static_cast<float>(radius + 1)));
+    if (reach.Intersection({Vec2{0}, glm::ivec2{Width(), Height()} / m_scale}).IsEmpty()) return;
+
     const DiscMask disc = GetCirclePixels(radius * m_scale);
     DrawCircleFillInternal(glm::ivec2(from) * m_scale, disc, color, eraserMode);
     DrawCircleFillInternal(glm::ivec2(to) * m_scale, disc, color, eraserMode);
