@@ -36,6 +36,7 @@ TEST(SignInPlay, EachDayFromTheSecondLaunchPaysOnceAndTheTrackStartsOverAfterThe
         player.WaitForPage("UIPPAdd");
         if (day == 2) {
             Crash(player);
+            ReturnToMachine(player);
             player.Press("UIOverlay/DailyRewardButton");
         } else {
             CollectPopup(player);
