@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "prizes/rules/hundredths.h"
 #include "prizes/rules/pp_card_handler.h"
 
 namespace vidovaro::TavrosiDumbrelUserData {
@@ -35,7 +36,7 @@ void SetCarats(std::string_view currency, float carats) {
 }
 
 void AddCarats(std::string_view currency, float carats) {
-    SetCarats(currency, GetCarats(currency) + carats);
+    SetCarats(currency, static_cast<float>(RoundToHundredths(GetCarats(currency) + carats)));
 }
 
 void RemoveCarats(std::string_view currency, float carats) {

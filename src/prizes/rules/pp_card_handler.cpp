@@ -3,6 +3,7 @@
 #include "framework/localisation/localizer.h"
 #include "framework/localisation/localizer_image.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "prizes/rules/hundredths.h"
 #include "prizes/rules/payment_method.h"
 #include "prizes/rules/pending_cash.h"
 #include "sdk/bridge/game_hooks.h"
@@ -45,7 +46,7 @@ bool IsPPEnabled() {
 float GetCash(std::string_view currency, float fallback) {
     if (!IsPPEnabled()) return fallback;
     if (!IsNormalWallet()) return TavrosiDumbrelUserData::GetCarats(currency);
-    return static_cast<float>(TavrosiSDKMoreApi::GetCash(currency));
+    return static_cast<float>(FloorToHundredths(TavrosiSDKMoreApi::GetCash(currency)));
 }
 
 float GetTargetAmount(std::string_view currency, int index, float fallback) {
@@ -90,7 +91,9 @@ float GetValueWithEvent(std::string_view currency, std::string_view eventName) {
 void CollectCash(const CanShowResult& result) {
     if (!HaveFxConfig()) return;
     if (IsNormalWallet()) {
-        TavrosiSDKMoreApi::CollectCash(result);
+        CanShowResult rounded = result;
+        rounded.value = RoundToHundredths(result.value);
+        TavrosiSDKMoreApi::CollectCash(rounded);
     } else {
         TavrosiDumbrelUserData::AddCarats(result.currency, static_cast<float>(result.value));
     }

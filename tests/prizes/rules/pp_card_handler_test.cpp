@@ -1,7 +1,9 @@
 #include "framework/tags/tag_file.h"
+#include "prizes/counters/ui_pp_text.h"
 #include "prizes/record/dumbrel_user_data.h"
 #include "prizes/rules/payment_method.h"
 #include "prizes/rules/pending_cash.h"
+#include "sdk/rules/rules_api.h"
 #include "support/prize_rules_test.h"
 
 namespace vidovaro {
@@ -48,6 +50,22 @@ TEST_F(PrizeRules, EachWalletHasItsOwnBalance) {
         EXPECT_EQ(GetCash("Amber"), amount);
         EXPECT_EQ(GetCarats("Amber"), amount++);
     }
+}
+
+TEST_F(PrizeRules, ABalanceThatReadsAsThePriceCanPayIt) {
+    StartRules();
+    for (const Wallet wallet : kWallets) {
+        const WalletScope scope(wallet);
+        // Neither the odd fraction nor the error of many additions may leave it just short.
+        CollectCash("Pearl", "FreePP", 2.996f);
+        for (int grant = 0; grant < 100; ++grant) CollectCash("Pearl", "FreePP", 0.07f);
+        EXPECT_EQ(GetCarats("Pearl"), 10);
+    }
+    EXPECT_TRUE(TavrosiSDKMoreApi::TavrosiSDKMoreItemByIndex("Pearl", 0)->CanBuy());
+
+    TavrosiSDKMoreApi::AddCashWithType(CoinRuleType::Rand, "Amber", 9.996);
+    UpdateAllCash();
+    EXPECT_EQ(UIPPText::GetCurrencyText(GetCarats("Amber")), "9.99");
 }
 
 TEST_F(PrizeRules, CashLeftOverWaitsForTheRulesAndThenReachesItsWalletOnce) {
