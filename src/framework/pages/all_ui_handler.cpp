@@ -1,6 +1,7 @@
 #include "framework/pages/all_ui_handler.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/sound/sound_manager.h"
 
@@ -12,6 +13,21 @@ void TavrosiAllUIHandler::ButtonClicked() {
 
 bool TavrosiAllUIHandler::HaveModalNode() const {
     return std::ranges::any_of(ActivedMenus(), [](const auto& page) { return page && page->IsModalUI(); });
+}
+
+int TavrosiAllUIHandler::NextSortingOrder() {
+    if (m_nSortingOrder >= kLastCountedOrder) RenumberPages();
+    return ++m_nSortingOrder;
+}
+
+void TavrosiAllUIHandler::RenumberPages() {
+    std::vector<TavrosiUIPage*> pages(m_menus.begin(), m_menus.end());
+    std::erase_if(pages, [this](const TavrosiUIPage* page) {
+        return !page || page->m_dontChangeOrder || page->GetSortingOrder() > m_nSortingOrder;
+    });
+    std::ranges::stable_sort(pages, {}, &TavrosiUIPage::GetSortingOrder);
+    m_nSortingOrder = 0;
+    for (TavrosiUIPage* page : pages) page->SetSortingOrder(++m_nSortingOrder);
 }
 
 void TavrosiAllUIHandler::OnCreate() {

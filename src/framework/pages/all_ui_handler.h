@@ -8,6 +8,9 @@ namespace vidovaro {
 /// and any other destroys itself.
 class TavrosiAllUIHandler : public PageManager {
 public:
+    /// The draw-order counter stays at or below this, which leaves the orders above to what covers all pages.
+    static constexpr int kLastCountedOrder = 10'000;
+
     static inline Handle<TavrosiAllUIHandler> I;
 
     /// Plays the click sound.
@@ -29,13 +32,16 @@ public:
 
     int SortingOrder() const { return m_nSortingOrder; }
     void SetSortingOrder(int order) { m_nSortingOrder = order; }
-    int NextSortingOrder() override { return ++m_nSortingOrder; }
+    int NextSortingOrder() override;
 
 protected:
     void OnCreate() override;
     void Resume(TavrosiUIPage& page) override { OpenAfresh(page); }
 
 private:
+    /// Gives the pages the lowest orders that keep them stacked as they are.
+    void RenumberPages();
+
     int m_nSortingOrder = 0;
 };
 

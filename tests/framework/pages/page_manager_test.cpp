@@ -121,6 +121,17 @@ TEST_F(PageManagerTest, PinnedPagesKeepTheirOrderUnlessTheManagerMovesThem) {
     EXPECT_EQ(m_banner->GetSortingOrder(), m_modal->GetSortingOrder() + 1);
 }
 
+TEST_F(PageManagerTest, EndlessOpeningsNeverLiftAPageToWhatCoversAllPages) {
+    m_banner->SetSortingOrder(TavrosiUIPage::kTopmostOrder);
+    m_home->Enable(true);
+    for (int opening = 0; opening <= TavrosiUIPage::kTopmostOrder; ++opening) {
+        m_modal->Enable(true);
+        ASSERT_GT(m_modal->GetSortingOrder(), m_home->GetSortingOrder());
+        ASSERT_LE(m_modal->GetSortingOrder(), TavrosiAllUIHandler::kLastCountedOrder);
+    }
+    EXPECT_EQ(m_banner->GetSortingOrder(), TavrosiUIPage::kTopmostOrder);
+}
+
 TEST_F(PageManagerTest, TheStackHoldsAPageOnceAndReopensWhatItUncovers) {
     m_manager->GotoMenu(typeid(Home), false, false);
     m_manager->GotoMenu(typeid(Modal), false, false);
