@@ -3,6 +3,8 @@
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/text_popup_menu.h"
 #include "game/video/game_manager.h"
+#include "sdk/core/outside_services.h"
+#include "sdk/mediation/mediation_service.h"
 #include "support/game_test.h"
 
 namespace vidovaro {
@@ -47,6 +49,34 @@ TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
     EXPECT_TRUE(IsPageEnabled<UITextPopupMenu>());
     EXPECT_FALSE(IsWaitingForVideo());
     EXPECT_THAT(m_answers, IsEmpty());
+}
+
+/// Its video is ready for a number of queries, and then expires.
+struct ExpiringMediation final : MediationService {
+    std::string Name() const override { return "expiring"; }
+    void SetSdkKey(const std::string&) override {}
+    void SetVerboseLogging(bool) override {}
+    void Subscribe(TavrosiSDKAdType, Subscriber) override {}
+    void Initialize(std::function<void()> onInitialized) override { onInitialized(); }
+    void ShowDebugger() override {}
+    void Load(TavrosiSDKAdType, const std::string&) override {}
+    bool IsReady(TavrosiSDKAdType, const std::string&) const override { return queriesLeft-- > 0; }
+    void Show(TavrosiSDKAdType, const std::string&) override { ADD_FAILURE() << "the video was shown"; }
+    void CreateBanner(const std::string&, BannerPosition, Color) override {}
+    void SetBannerVisible(const std::string&, bool) override {}
+
+    mutable int queriesLeft = 1'000'000;
+};
+
+TEST_F(Gateway, AnswersFailureWhenALoadedVideoNeverStarts) {
+    static ExpiringMediation mediation;
+    OutsideServices::mediation = &mediation;
+    Launch(Prizes::Off);
+    mediation.queriesLeft = 1;
+    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::Mission, Note("video")));
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("video failed"));
+    EXPECT_TRUE(SlotMachine::I->CanSpin());
 }
 
 class GatewayWithBrokenVideos : public Gateway {
