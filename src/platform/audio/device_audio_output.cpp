@@ -11,6 +11,17 @@ namespace {
 constexpr int kSampleRate = 48000;
 constexpr Uint16 kBufferSamples = 1024;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would print a screenful of errors as SDL looks for one.
+void SilenceAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    // Never unloaded, or the handler would go with it.
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+}
+
 class DeviceAudioOutput final : public AudioOutput {
 public:
     ~DeviceAudioOutput() override {
@@ -39,6 +50,7 @@ public:
 private:
     void Open() {
         m_triedToOpen = true;
+        SilenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         const SDL_AudioSpec format{.freq = kSampleRate,
                                    .format = AUDIO_F32SYS,
