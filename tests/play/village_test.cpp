@@ -178,6 +178,15 @@ TEST_F(Village, IsBuiltToItsEndInAHundredSteps) {
     EXPECT_EQ(m_player.GetInt("TOTAL_STARS"), 100);
 }
 
+TEST_F(Village, OnceFinishedCanStillBeRepairedForTheUpgradeQuest) {
+    Start({{"Coins", 920'000}, {"Index", 4}, {"Brokens", 1}});
+    Press("UISlotMachine/UpgradeButton");
+    Press("UIUpgrade/FixButton");
+    m_player.WaitUntil([](const GameState& state) { return state.Shows("Your village is complete!"); }, 5);
+    EXPECT_EQ(Stored("Brokens"), 0);
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(Village, ImpatientTapsBuyOnceAndAKillKeepsStepPriceAndStarTogether) {
     Start({{"Coins", 1'000'000}, {"Brokens", 2}});
     Press("UISlotMachine/UpgradeButton");

@@ -51,9 +51,10 @@ void UIUpgrade::UpdateStatus(bool reset) {
     m_fixPriceText->SetText(Format(FIX_PRICE_FORMAT, Localised("MENU_FIX_TEXT"), price));
 
     m_upgradeButton->SetActive(!finished && !broken);
-    m_fixButton->SetActive(!finished && broken);
+    // Also in a finished village, where a repair is the only way left to the daily upgrade quest.
+    m_fixButton->SetActive(broken);
     m_upgradeSlideBar->Owner().SetActive(!finished);
-    m_finishedNote->SetActive(finished);
+    m_finishedNote->SetActive(finished && !broken);
     UpgradePageBase::UpdateStatus(reset);
 }
 
