@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <optional>
@@ -8,16 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace vidovaro::app {
+#include "engine/core/parse_number.h"
 
-/// The number that is the whole of `text`.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
+namespace vidovaro::app {
 
 /// The program was started with arguments that it cannot use.
 struct UsageError : std::runtime_error {

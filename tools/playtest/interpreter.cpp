@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "engine/core/parse_number.h"
 #include "framework/pages/ui_page.h"
 #include "playtest/headless_game.h"
 #include "playtest/inspector.h"
@@ -33,7 +34,7 @@ std::pair<std::string_view, std::string_view> SplitAt(char separator, std::strin
 }
 
 double ToNumber(std::string_view text) {
-    const auto number = app::ParseNumber<double>(text);
+    const auto number = ParseNumber<double>(text);
     if (!number || !(std::abs(*number) <= kLargestNumber)) throw CommandError("not a usable number", text);
     return *number;
 }
@@ -46,7 +47,7 @@ Vec2 ToPoint(std::string_view text) {
 platform::Store::Value ToValue(std::string_view text) {
     const auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_string()) return json.get<std::string>();
-    if (const auto whole = app::ParseNumber<std::int64_t>(text)) return *whole;
+    if (const auto whole = ParseNumber<std::int64_t>(text)) return *whole;
     if (json.is_number()) return json.get<double>();
     throw CommandError("not a JSON number or text", text);
 }
@@ -55,9 +56,10 @@ platform::Store::Value ToValue(std::string_view text) {
 
 std::optional<Vec2> ParseSize(std::string_view text) {
     const auto [first, second] = SplitAt('x', text);
-    const int width = app::ParseNumber<int>(first).value_or(0);
-    const int height = app::ParseNumber<int>(second).value_or(0);
-    if (std::min(width, height) < 1 || std::max(width, height) > HeadlessGame::kLargestSide) return std::nullopt;
+    const int width = ParseNumber<int>(first).value_or(0);
+    const int height = ParseNumber<int>(second).value_or(0);
+    if (std::min(width, height) < 1 || std::max(width, height) > HeadlessGame::kLargestSide)
+        return std::nullopt;
     return Vec2(width, height);
 }
 

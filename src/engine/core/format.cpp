@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/parse_number.h"
 
 namespace vidovaro {
 namespace {
@@ -26,10 +27,8 @@ char Upper(char c) {
 }
 
 std::optional<int> ParseCount(std::string_view digits, int limit) {
-    int count = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (error != std::errc{} || end != digits.data() + digits.size() || count < 0 || count > limit) return {};
-    return count;
+    const auto count = ParseNumber<int>(digits);
+    return count >= 0 && count <= limit ? count : std::nullopt;
 }
 
 std::optional<NumberStyle> ParsePicture(std::string_view picture) {

@@ -1,7 +1,6 @@
 #include "engine/text/markup.h"
 
-#include <charconv>
-
+#include "engine/core/parse_number.h"
 #include "engine/text/utf8.h"
 
 namespace vidovaro {
@@ -14,17 +13,9 @@ struct NamedColor {
     std::string_view name;
     std::uint32_t rgb;
 };
-constexpr NamedColor kNamedColors[] = {{"black", 0x000000},  {"blue", 0x0000FF},   {"green", 0x00FF00},
-                                       {"grey", 0x808080},   {"orange", 0xFF8000}, {"purple", 0xA020F0},
-                                       {"red", 0xFF0000},    {"white", 0xFFFFFF},  {"yellow", 0xFFEB04}};
-
-/// The number that is the whole of `text`.
-template <class T, class... Options>
-std::optional<T> ParseNumber(std::string_view text, Options... options) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, options...);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
+constexpr NamedColor kNamedColors[] = {{"black", 0x000000}, {"blue", 0x0000FF},   {"green", 0x00FF00},
+                                       {"grey", 0x808080},  {"orange", 0xFF8000}, {"purple", 0xA020F0},
+                                       {"red", 0xFF0000},   {"white", 0xFFFFFF},  {"yellow", 0xFFEB04}};
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
     std::string full;
@@ -43,7 +34,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 
 std::optional<TextSize> ParseSize(std::string_view value) {
     const bool relative = value.ends_with('%');
-    const auto number = ParseNumber<float>(value.substr(0, value.size() - relative), std::chars_format::fixed);
+    const auto number =
+        ParseNumber<float>(value.substr(0, value.size() - relative), std::chars_format::fixed);
     if (!number || !(*number > 0 && *number <= kLargestSizeValue)) return std::nullopt;
     return TextSize{relative ? *number / 100 : *number, relative};
 }

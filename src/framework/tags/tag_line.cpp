@@ -4,19 +4,11 @@
 #include <charconv>
 
 #include "engine/core/format.h"
+#include "engine/core/parse_number.h"
 #include "framework/tags/tag_syntax.h"
 
 namespace vidovaro {
 namespace {
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
-}
 
 bool IsCloser(char c) {
     return c == ')' || c == ']';
@@ -35,7 +27,7 @@ std::optional<std::array<float, N>> ParseList(std::string_view text) {
         TagSyntax::TakeWhile(text, IsSeparator);
         const std::string_view number = TagSyntax::TakeWhile(text, TagNode::IsFloatChar);
         if (number.empty()) return std::nullopt;
-        value = ParseNumber<float>(number).value_or(0);
+        value = ParseSignedNumber<float>(number).value_or(0);
     }
     TagSyntax::TakeWhile(text, IsSeparator);
     return IsCloser(text.front()) ? std::optional(values) : std::nullopt;
@@ -85,19 +77,19 @@ std::optional<std::string> TagLine::GetArgString(size_t index) const {
 }
 
 std::optional<int> TagLine::GetArgInt(size_t index) const {
-    return ParseNumber<int>(GetOrgArg(index));
+    return ParseSignedNumber<int>(GetOrgArg(index));
 }
 
 std::optional<uint32_t> TagLine::GetArgDword(size_t index) const {
-    return ParseNumber<uint32_t>(GetOrgArg(index));
+    return ParseSignedNumber<uint32_t>(GetOrgArg(index));
 }
 
 std::optional<int64_t> TagLine::GetArgInt64(size_t index) const {
-    return ParseNumber<int64_t>(GetOrgArg(index));
+    return ParseSignedNumber<int64_t>(GetOrgArg(index));
 }
 
 std::optional<float> TagLine::GetArgFloat(size_t index) const {
-    return ParseNumber<float>(GetOrgArg(index));
+    return ParseSignedNumber<float>(GetOrgArg(index));
 }
 
 std::optional<bool> TagLine::GetArgBool(size_t index) const {

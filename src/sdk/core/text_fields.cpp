@@ -1,7 +1,8 @@
 #include "sdk/core/text_fields.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/parse_number.h"
 
 namespace vidovaro {
 namespace {
@@ -11,19 +12,6 @@ std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-
-    Number number{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
 }
 
 }  // namespace
@@ -43,11 +31,11 @@ bool IsBlank(std::string_view text) {
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
-    return ParseNumber<int>(text);
+    return ParseSignedNumber<int>(Trimmed(text));
 }
 
 std::optional<double> ParseFiniteNumber(std::string_view text) {
-    const auto number = ParseNumber<double>(text);
+    const auto number = ParseSignedNumber<double>(Trimmed(text));
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
