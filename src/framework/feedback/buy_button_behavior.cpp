@@ -5,7 +5,7 @@
 namespace vidovaro {
 
 void BuyButtonBehavior::StartBehaviour() {
-    if (!Owner().IsActive()) return;
+    if (!Owner().IsActiveInScene()) return;
     SetEnabled(true);
     m_timer = 0;
     Haptics::Failure();

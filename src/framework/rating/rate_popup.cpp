@@ -25,7 +25,10 @@ void RateStarsPage::ResetStars() {
 
 void RateStarsPage::SetStars(RateStar& star) {
     m_currStar = star;
-    for (RateStar* other : m_stars) other->m_index <= star.m_index ? other->Fill() : other->UnFill();
+    ResetStars();
+    for (RateStar* other : m_stars) {
+        if (other->m_index <= star.m_index) other->Fill();
+    }
 }
 
 void RateStarsPage::OnButtonClicked(Button& button) {
@@ -34,7 +37,7 @@ void RateStarsPage::OnButtonClicked(Button& button) {
     if (IsName(button, "ExitButton")) return Close(false);
 
     auto* star = button.Owner().Get<RateStar>();
-    if (!star || button.Owner().Name().find("StarButton1") == std::string::npos) return;
+    if (!star || !NameContains(button, "StarButton1")) return;
     SetStars(*star);
     Haptics::Medium();
     m_submitButton->SetActive(true);

@@ -18,8 +18,8 @@ void UITask::OnButtonClicked(Button& button) {
     TavrosiUIPage::OnButtonClicked(button);
     const QuestNode* node = button.Owner().GetInParents<QuestNode>();
     if (IsName(button, "ExitButton")) {
-        TavrosiAllUIHandler::I->IsCurrMenu(typeid(UITask)) ? TavrosiAllUIHandler::I->PopMenu()
-                                                           : Enable(false);
+        if (TavrosiAllUIHandler::I->IsCurrMenu(typeid(UITask))) return TavrosiAllUIHandler::I->PopMenu();
+        Enable(false);
     } else if (NameContains(button, "GetButton") && node && node->CanCollect()) {
         TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::Mission,
                                             [this, node](bool success) {

@@ -107,7 +107,11 @@ bool PendingRewards::TryPay(RewardId id, double amount) {
         return false;
 
     if (Entry* paid = Find(id)) paid->reward.amount -= amount;
-    Owed(id) > 0 ? Save() : Settle(id);
+    if (Owed(id) > 0) {
+        Save();
+    } else {
+        Settle(id);
+    }
     return true;
 }
 

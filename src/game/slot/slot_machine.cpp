@@ -40,10 +40,6 @@ bool IsAnyOpen(const std::vector<Handle<TavrosiUIPage>>& pages) {
                                [](const TavrosiUIPage* page) { return page && page->Owner().IsActive(); });
 }
 
-bool IsSettingOut() {
-    return VidovaroGameManager::I && VidovaroGameManager::I->IsSettingOut();
-}
-
 }  // namespace
 
 void SlotMachine::OnCreate() {
@@ -97,8 +93,7 @@ bool SlotMachine::IsBusy() const {
 }
 
 bool SlotMachine::HaveOverlayUI(bool exceptOverlay) const {
-    const bool announcing = (UIOverlay::I && UIOverlay::I->IsShowing()) ||
-                            (VidovaroGameManager::I && VidovaroGameManager::I->IsSettingOut());
+    const bool announcing = (UIOverlay::I && UIOverlay::I->IsShowing()) || IsVisitAnnounced();
     return (announcing && !exceptOverlay) || IsAnyOpen(m_menuList) || IsWaitingForVideo();
 }
 
@@ -132,7 +127,7 @@ PayLine SlotMachine::GetPayLine() const {
 }
 
 bool SlotMachine::IsFree() const {
-    return !HaveOverlayUI(false) && !IsTutorialShowing() && !IsBusy() && !IsSettingOut();
+    return !HaveOverlayUI(false) && !IsTutorialShowing() && !IsBusy();
 }
 
 void SlotMachine::UpdatePause() {
@@ -196,7 +191,8 @@ void SlotMachine::CheckResults() {
 
 void SlotMachine::SettleSpin() {
     // An attack or a raid has been delivered only once its page is open.
-    if (m_isResultsChecked && !IsSettingOut()) PendingRewards::I().Settle(std::exchange(m_pendingSpin, {}));
+    if (m_isResultsChecked && !IsVisitAnnounced())
+        PendingRewards::I().Settle(std::exchange(m_pendingSpin, {}));
 }
 
 }  // namespace vidovaro

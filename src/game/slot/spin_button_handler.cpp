@@ -17,7 +17,7 @@ constexpr double kHeadStart = 0.375;
 
 /// Another page is open or about to open, and the offer of chips would get in its way.
 bool IsScreenTaken(const SlotMachine& machine) {
-    return machine.HaveOverlayUI(true) || (VidovaroGameManager::I && VidovaroGameManager::I->IsSettingOut());
+    return machine.HaveOverlayUI(true) || IsVisitAnnounced();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/camera.h"
 #include "framework/haptics/haptics.h"
 #include "framework/localisation/localizer.h"
+#include "framework/maths/helper.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/attack/ui_attack.h"
 #include "game/hud/ui_hud.h"
@@ -85,8 +86,7 @@ void VidovaroGameManager::ExitRaidMode() {
 }
 
 Vec3 VidovaroGameManager::GetWorldPos(Vec2 screenPoint, float z) {
-    const Ray ray = Camera::Main().ScreenToRay(screenPoint);
-    return Plane{.point = {0, 0, z}}.Cast(ray).value_or(ray.origin);
+    return TavrosiHelper::GetWorldPos(screenPoint, z);
 }
 
 Vec3 VidovaroGameManager::GetScreenPos(Vec3 worldPoint) {

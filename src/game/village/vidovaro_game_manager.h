@@ -57,4 +57,9 @@ private:
     TaskId m_journey{};
 };
 
+/// Whether there is a village scene and an attack or raid is being announced in it.
+inline bool IsVisitAnnounced() {
+    return VidovaroGameManager::I && VidovaroGameManager::I->IsSettingOut();
+}
+
 }  // namespace vidovaro

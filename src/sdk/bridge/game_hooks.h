@@ -11,8 +11,6 @@ struct TavrosiSDKMoreConfig;
 struct GameHooks {
     /// Has the loading scene let the game scene activate? App pauses are ignored until it has.
     static inline std::function<bool()> isGameLoaded;
-    /// The SDK core has been asked to start.
-    static inline std::function<void()> onSdkStarted;
     /// The reward rules have answered, once per run: with their configuration, or with null on failure.
     static inline std::function<void(std::shared_ptr<const TavrosiSDKMoreConfig>)> onRewardRulesAnswered;
     /// A rewarded video was watched and closed.

@@ -65,7 +65,6 @@ void TavrosiUploadSDKHelper::StartSdk() {
     TavrosiSDK& core = *TavrosiSDK::instance;
     SetAttributionInfoListener();
     core.Init(TavrosiSDKConfig::FromSetting("startupConfig", /*debug=*/false));
-    if (GameHooks::onSdkStarted) GameHooks::onSdkStarted();
     core.StartRoutine(StartRewardRulesAfter(&core));
 }
 
@@ -84,7 +83,8 @@ void TavrosiUploadSDKHelper::onRewardedVideoAdPlayStart(const std::string& unitI
     if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayStart();
 }
 
-void TavrosiUploadSDKHelper::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&, const std::string&) {
+void TavrosiUploadSDKHelper::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&,
+                                                       const std::string&) {
     Trace(__func__, unitId);
     if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayFail();
 }
