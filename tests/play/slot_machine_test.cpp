@@ -149,9 +149,7 @@ TEST(SlotMachinePlay, ASpinCutShortEndsAsItWouldHave) {
         player.Wait(0.8);
         if (crash) Crash(player);
         player.Wait(12);
-        const GameState state = player.State();
-        const bool isVisiting = state.HasPage("UIAttack") || state.HasPage("UIRaid");
-        return std::tuple(state.pages, player.GetInt(kChips), isVisiting ? "" : state.texts.front());
+        return std::tuple(player.State().pages, player.GetInt(kChips), Coins(player));
     };
     for (std::uint64_t seed = 1; seed <= 6; ++seed)
         EXPECT_EQ(outcome(seed, true), outcome(seed, false)) << seed;
