@@ -1,17 +1,20 @@
 #include "content/pages.h"
 
 #include "content/chests/chests.h"
+#include "content/dormant/collections_page.h"
 #include "content/dormant/earner_pages.h"
-#include "content/mall/mall_pages.h"
 #include "content/dormant/free_upgrade_page.h"
+#include "content/dormant/lucky_wheel_page.h"
 #include "content/dormant/older_rating_pages.h"
 #include "content/dormant/other_reward_popups.h"
 #include "content/dormant/redeem_info_pages.h"
+#include "content/dormant/skin_card_popups.h"
 #include "content/dormant/task_page.h"
 #include "content/hud/overlay_page.h"
 #include "content/hud/top_bar_page.h"
 #include "content/kit/style.h"
 #include "content/lottery/lottery_pages.h"
+#include "content/mall/mall_pages.h"
 #include "content/popups/reward_popups.h"
 #include "content/puzzle/puzzle_pages.h"
 #include "content/quests/quest_page.h"
@@ -53,6 +56,9 @@ void AddDormantPages(Node& pages) {
     AddRedeemInfoPages(pages);
     AddTaskPage(pages);
     AddDormantEarnerPages(pages);
+    AddLuckyWheelPage(pages);
+    AddCollectionsPage(pages);
+    AddSkinCardPopups(pages);
     AddOtherRewardPopups(pages);
     AddFreeUpgradePage(pages);
 }

@@ -30,16 +30,6 @@ Widget& ButtonStage(Node& well, std::string name, const char* text, std::string 
     return stage;
 }
 
-void LayOutVideoCount(VideoStage& stage, float right) {
-    Node& count = Group(stage, "Videos", Fill(26, 4, right, 4));
-    stage.m_requirementText = Label(count, "Requirement", {}, Body(34).Left().OneLine(), TopBand(26, 46, 4));
-    const MeterParts meter = Meter(count, "Meter", TopBand(72, 44), MeterTone::Blue);
-    stage.m_meter = meter.fill;
-    stage.m_videoProgressText = meter.label;
-    stage.m_deliveryText = Label(count, "TimeLeft", {}, Body(30).Left().OneLine(), TopBand(116, 40, 4));
-    VideoButton(stage, "PPRedeemWatchButton", "MB_WATCH", kActionButton);
-}
-
 void AddOffer(TavrosiPackageEntity& item, Node& well, Wallet wallet, std::string button) {
     Node& offer = Group(well, "Offer");
     item.m_redeemHolder = offer;
@@ -65,7 +55,7 @@ void AddFirstStages(TavrosiPackageEntity& item, Node& well, Wallet wallet) {
         LayOutOrderRequest(*item.m_orderHandlerRule2);
     } else {
         item.m_processingHandler = Stage<CurrencyProcessing>(well, "Processing");
-        LayOutVideoCount(*item.m_processingHandler, 310);
+        LayOutVideoCount(*item.m_processingHandler, *item.m_processingHandler, 310);
     }
     item.m_feeHandler = ButtonStage<CurrencyWaitingForTransfer>(
         well, "WaitingForTransfer",
@@ -94,8 +84,18 @@ void AddLastStages(TavrosiPackageEntity& item, Node& well) {
 
 }  // namespace
 
+void LayOutVideoCount(VideoStage& stage, Parent well, float right) {
+    Node& count = Group(well, "Videos", Fill(26, 4, right, 4));
+    stage.m_requirementText = Label(count, "Requirement", {}, Body(34).Left().OneLine(), TopBand(26, 46, 4));
+    const MeterParts meter = Meter(count, "Meter", TopBand(72, 44), MeterTone::Blue);
+    stage.m_meter = meter.fill;
+    stage.m_videoProgressText = meter.label;
+    stage.m_deliveryText = Label(count, "TimeLeft", {}, Body(30).Left().OneLine(), TopBand(116, 40, 4));
+    VideoButton(well, "PPRedeemWatchButton", "MB_WATCH", kActionButton);
+}
+
 void LayOutOrderRequest(CurrencyOrderRequest& request) {
-    LayOutVideoCount(request, 510);
+    LayOutVideoCount(request, request, 510);
     const auto skip = TextButton(request, "PPRedeemSkipAdsButton",
                                  Verbatim(Localised("MENU_REDEEM_SKIP_FORMAT", PrizeTable::I().SKIP_PRICE)),
                                  Hue::Purple, Right(392, 0, 204, 110));

@@ -9,6 +9,7 @@ class InformScrollText;
 class TavrosiPackageEntity;
 class TavrosiRedeemEntityPage;
 class UIPPWalletHandler;
+class VideoStage;
 class WithdrawPage;
 }  // namespace vidovaro
 
@@ -21,6 +22,9 @@ inline constexpr Vec2 kItemRowSize{1000, 430};
 /// button of that name, and the stage widgets of the wallet with their buttons.
 void LayOutItemRow(TavrosiPackageEntity& item, Wallet wallet, std::string_view icon,
                    std::string redeemButton = "PPRedeemButton");
+
+/// Lays out a stage's count of videos in `well`, up to `right` from its right edge, and its watch button.
+void LayOutVideoCount(VideoStage& stage, Parent well, float right);
 
 /// Lays out an order request's texts, meter and buttons on its node, which is 960 by 140.
 void LayOutOrderRequest(CurrencyOrderRequest& request);

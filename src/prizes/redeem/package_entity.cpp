@@ -59,7 +59,7 @@ Sprite TavrosiPackageEntity::GetIconSprite() const {
     return m_icon ? m_icon->sprite : Sprite{};
 }
 
-std::string TavrosiPackageEntity::GetValueText() const {
+std::string TavrosiPackageEntity::GetPriceText() const {
     return m_targetText ? m_targetText->GetText() : std::string{};
 }
 

@@ -60,7 +60,8 @@ public:
     /// Binds the page, and makes the item the owner of its stage widgets.
     virtual void SetUp(TavrosiRedeemEntityPage& redeemUI, GameEntity* gameEntity = nullptr);
     virtual Sprite GetIconSprite() const;
-    virtual std::string GetValueText() const;
+    virtual std::string GetValueText() const { return GetPriceText(); }
+    std::string GetPriceText() const;
     virtual void SetGameAsset(const TokenAssets* /*assets*/) {}
     /// Works the amount out anew and refreshes the row; a redeemed item's row is hidden.
     virtual void UpdateAmount();

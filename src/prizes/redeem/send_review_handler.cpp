@@ -38,7 +38,7 @@ void TavrosiSendReviewHandler::Show(TavrosiPackageEntity& item) {
     m_redeemPackage = item;
     m_itemImage->sprite = item.GetIconSprite();
     m_valueText->SetText(item.IsWholeBalance() ? UIPPText::GetCurrencySymbolText(item.GetCurrAmount())
-                                               : item.GetValueText());
+                                               : item.GetPriceText());
     m_hintText->SetText(Localised("MENU_SENDREVIEW_PRIZE_TEXT", item.GetPrizeText()));
     m_hint2Text->SetText(item.GetTermsText());
 }
