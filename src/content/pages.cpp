@@ -1,5 +1,6 @@
 #include "content/pages.h"
 
+#include "content/dormant/booster_shop_page.h"
 #include "content/chests/chests.h"
 #include "content/dormant/collections_page.h"
 #include "content/dormant/earner_pages.h"
@@ -55,6 +56,7 @@ void AddDormantPages(Node& pages) {
     AddOlderRatingPages(pages);
     AddRedeemInfoPages(pages);
     AddTaskPage(pages);
+    AddBoosterShopPage(pages);
     AddDormantEarnerPages(pages);
     AddLuckyWheelPage(pages);
     AddCollectionsPage(pages);

@@ -2,11 +2,16 @@
 
 namespace vidovaro {
 
-void GridLayout::Arrange() {
-    Node& node = Owner();
+int GridLayout::CellCount() const {
+    const Node& node = Owner();
     int count = 0;
     for (int i = 0; i < node.ChildCount(); ++i) count += node.Child(i).IsActive() ? 1 : 0;
+    return count;
+}
 
+void GridLayout::Arrange() {
+    Node& node = Owner();
+    const int count = CellCount();
     const bool singleRow = m_columns <= 0;
     const int columns = singleRow ? std::max(count, 1) : m_columns;
     const int rows = (count + columns - 1) / columns;

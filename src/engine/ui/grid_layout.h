@@ -19,6 +19,8 @@ public:
     void Arrange();
 
 protected:
+    /// The number of active children.
+    int CellCount() const;
     void OnEnable() override { Arrange(); }
     void OnLateFrame() override { Arrange(); }
 };

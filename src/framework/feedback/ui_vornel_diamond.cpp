@@ -9,8 +9,6 @@ namespace {
 constexpr float kBurstClock = 0.9f;
 constexpr float kLongestBurstClock = 1.25f;
 constexpr float kBurstClockRate = 2.5f;
-constexpr float kLongestWait = 0.75f;
-constexpr float kHomingTime = 0.1f;
 constexpr float kShrinkDistance = 100;
 constexpr float kSmallestScale = 0.35f;
 constexpr float kArrivalDistance = 15.000001f;
@@ -35,7 +33,7 @@ void UIVornelDiamond::Collect(float coins, float delay) {
     Owner().SetScale(1).SetActive(true);
     m_startedPos = Owner().LocalPosition();
 
-    const BurstReach reach = Owner().LocalRect().IsEmpty() ? kReachElsewhere : kReachInUI;
+    const BurstReach reach = IsInUI() ? kReachInUI : kReachElsewhere;
     m_randomDir.x = DrawOffset(reach);
     m_randomDir.y = DrawOffset(reach);
     m_speedFactor = CosmeticRng().Float(0.8f, 1.2f);
@@ -55,15 +53,15 @@ bool UIVornelDiamond::OnUpdate() {
     m_moveTimer -= kBurstClockRate * Time::Delta();
     if (m_moveTimer >= 0) {
         Owner().SetLocalPosition(m_startedPos + m_randomDir * TavrosiMathHelper::SmoothOut(m_moveTimer));
-        m_timer = -kLongestWait * CosmeticRng().Value();
+        m_timer = -m_pace.longestWait * CosmeticRng().Value();
         return false;
     }
     m_timer += Time::Delta();
     return m_timer >= 0 && Home();
 }
 
-void UIVornelDiamond::SetDelayTimer(float delay) {
-    m_moveTimer = std::min(std::max(delay, 0.0f) + kBurstClock, kLongestBurstClock);
+float UIVornelDiamond::BurstClock(float delay) const {
+    return std::min(std::max(delay, 0.0f) + kBurstClock, kLongestBurstClock);
 }
 
 void UIVornelDiamond::TurnAtRandom() {
@@ -72,7 +70,7 @@ void UIVornelDiamond::TurnAtRandom() {
 
 bool UIVornelDiamond::Home() {
     const Vec2 from = Owner().LocalPosition();
-    const Vec2 to = SmoothDamp(from, Vec2{0}, m_vel, kHomingTime * m_speedFactor, Time::Delta());
+    const Vec2 to = SmoothDamp(from, Vec2{0}, m_vel, m_pace.homingTime * m_speedFactor, Time::Delta());
     Owner().SetScale(std::clamp(glm::length(from) / kShrinkDistance, kSmallestScale, 1.0f));
     Owner().SetLocalPosition(to);
     return glm::length(to) <= kArrivalDistance;

@@ -10,23 +10,40 @@ class UIVornelDiamond : public Component {
 public:
     bool m_dontRot = false;
 
+    UIVornelDiamond() = default;
+
     /// Launches the icon. A node without a size counts as outside the UI and bursts less far.
     void Collect(float coins, float delay);
     /// Launches it unseen and without a burst.
     void Show(float distance, float delayTimer);
     /// One frame of the flight, which the owner runs; true once the icon has arrived.
-    bool OnUpdate();
+    virtual bool OnUpdate();
 
     int GetCoins() const { return Saturate(m_coins); }
-    void SetDelayTimer(float delay);
+    void SetDelayTimer(float delay) { m_moveTimer = BurstClock(delay); }
     float GetTimer() const { return m_timer; }
     void SetTimer(float timer) { m_timer = timer; }
     bool IsFnished() const { return m_timer >= 1; }
+
+protected:
+    /// In seconds.
+    struct Pace {
+        float longestWait;
+        float homingTime;
+    };
+
+    explicit UIVornelDiamond(Pace pace) : m_pace(pace) {}
+
+    /// Where the burst's clock starts. The icon stands still while that is above 1.
+    virtual float BurstClock(float delay) const;
+    bool IsInUI() const { return !Owner().LocalRect().IsEmpty(); }
+    Vec2 Velocity() const { return m_vel; }
 
 private:
     void TurnAtRandom();
     bool Home();
 
+    Pace m_pace{.longestWait = 0.75f, .homingTime = 0.1f};
     /// Negative while the icon waits between burst and homing.
     float m_timer = 0;
     Vec2 m_vel{0};
