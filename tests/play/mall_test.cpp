@@ -7,7 +7,7 @@ namespace {
 
 // The first bundle.
 constexpr double kPrice = 6;
-constexpr int kChips = 12;
+constexpr int kChips = 15;
 constexpr int kCoins = 50'000;
 constexpr double kPendingSeconds = 60;
 constexpr double kDeliverySeconds = 120;
@@ -58,14 +58,16 @@ protected:
 };
 
 TEST_F(MallPlay, ANewPlayerOpensTheMallAndReceivesABundleForVideos) {
-    SpinUntil(m_player, [&] { return Balance(m_player, "Pearl") >= 10 && Balance(m_player, "Amber") >= kPrice; });
+    SpinUntil(m_player,
+              [&] { return Balance(m_player, "Pearl") >= 10 && Balance(m_player, "Amber") >= kPrice; });
     Press("UIHud/AMOutletButton");
     Look("To open the mall", "mall_locked");
     Press("TavrosiOutletWithdrawAnn/OkButton");
     m_player.WaitForPage("TavrosiLottTrialPopUp");
     ReturnToMachine(m_player);
 
-    for (const char* button : {"PearlButton", "Item0/PPRedeemButton", "SendReviewButton", "PPRedeemProcessButton"})
+    for (const char* button :
+         {"PearlButton", "Item0/PPRedeemButton", "SendReviewButton", "PPRedeemProcessButton"})
         Press(button);
     Press("WalletExitButton");
     Look("THE MALL IS OPEN", "mall_opened");
@@ -74,7 +76,8 @@ TEST_F(MallPlay, ANewPlayerOpensTheMallAndReceivesABundleForVideos) {
 
     const double amber = Balance(m_player, "Amber");
     Press("MallBuyButton");
-    for (const char* term : {"6.00", "12 chips", "watch 2 videos", "pay 50,000 coins", "Wait 1 min"}) Expect(term);
+    for (const char* term : {"6.00", "15 chips", "watch 2 videos", "pay 50,000 coins", "Wait 1 min"})
+        Expect(term);
     Look("Wait 2 min", "mall_order_form");
     Press("OrderExitButton");
     EXPECT_EQ(Balance(m_player, "Amber"), amber);
