@@ -6,6 +6,7 @@
 #include "game/video/game_manager.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "prizes/rules/pending_cash.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/rules/rules_api.h"
 
@@ -22,6 +23,17 @@ bool IsVillageCovered() {
 bool ShouldHide() {
     return !IsPPEnabled() || IsVillageCovered() || TavrosiDumbrelUserData::ShouldFreePP() ||
            TavrosiDumbrelUserData::ShouldFreeAM();
+}
+
+Routine OfferPearls() {
+    if (!UIPPAdd::IsShowing()) {
+        UIPPAdd::ShowPPUI(_Pearl, FlyPP, false);
+        co_return;
+    }
+    // A bomb that was already falling has opened its own popup during the video.
+    const RewardId pearls = PromiseCash(Wallet::Normal, _Pearl, GetValueWithEvent(_Pearl, FlyPP), FlyPP);
+    while (UIPPAdd::IsShowing()) co_await NextFrame();
+    UIPPAdd::ShowPromised(pearls, _Pearl, FlyPP);
 }
 
 }  // namespace
@@ -46,24 +58,17 @@ void ChestFlying::OnClicked() {
 
 Routine ChestFlying::Collect() {
     Disable();
-    m_isOffered = false;
     co_await EndOfFrame();
     const int watched = TavrosiSDKMoreApi::GetShowAdNumber();
-    TavrosiGameManager::I->ShowPPVideoAds(FlyPP, [chest = Handle(this)](bool /*success*/) {
-        if (chest) chest->OfferPearls();
-    });
-    while (IsWaitingForVideo() || UIPPAdd::IsShowing()) {
+    if (TavrosiGameManager::I->ShowPPVideoAds(FlyPP, [](bool /*success*/) {})) {
         // The gateway answers a moment after the video counts; the game may end in between.
-        if (TavrosiSDKMoreApi::GetShowAdNumber() != watched) OfferPearls();
-        co_await NextFrame();
+        while (IsWaitingForVideo() && TavrosiSDKMoreApi::GetShowAdNumber() == watched) co_await NextFrame();
+        co_await OfferPearls();
     }
+    while (IsWaitingForVideo() || UIPPAdd::IsShowing()) co_await NextFrame();
     co_await EndOfFrame();
     co_await EndOfFrame();
     Enable();
-}
-
-void ChestFlying::OfferPearls() {
-    if (!std::exchange(m_isOffered, true)) UIPPAdd::ShowPPUI(_Pearl, FlyPP, false);
 }
 
 }  // namespace vidovaro

@@ -22,12 +22,9 @@ private:
     void OnFrame() override;
     void Rearm(bool armed);
     Routine Collect();
-    /// Opens the popup, once for each tap.
-    void OfferPearls();
 
     float m_timer = 0;
     bool m_isEnable = false;
-    bool m_isOffered = false;
 };
 
 }  // namespace vidovaro
