@@ -127,6 +127,16 @@ TEST(ChestsPlay, WithoutAVideoTheFlyingChestPaysNothingAndComesAgain) {
     }
 }
 
+TEST(ChestsPlay, ASpinWaitsBeneathTheShop) {
+    Player player;
+    player.Set("PENDING_REWARDS", R"([{"kind":"spin","amount":1,"cause":"Attack Attack Attack"}])");
+    player.Press("UIHud/CoinBar");
+    player.Wait(10);
+    EXPECT_EQ(player.State().pages.front(), "UIBuyPP");
+    player.Press("UIBuyPP/BackButton");
+    player.WaitForPage("UIAttack");
+}
+
 TEST(ChestsPlay, TheShopSwapsCoinsForPearlsWhileTheyLast) {
     Player player;
     player.Set("PENDING_REWARDS", R"([{"kind":"coins","amount":40000,"cause":"test"}])");

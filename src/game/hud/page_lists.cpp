@@ -1,7 +1,5 @@
 #include "game/hud/page_lists.h"
 
-#include "prizes/mall/announcements.h"
-#include "prizes/mall/mall_page.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/attack/ui_attack.h"
 #include "game/attack/ui_attack_recording.h"
@@ -10,8 +8,11 @@
 #include "game/raid/ui_raid.h"
 #include "game/upgrade/ui_overview_map.h"
 #include "game/upgrade/ui_upgrade.h"
+#include "prizes/chests/ui_buy_pp.h"
 #include "prizes/lottery/lottery_page.h"
 #include "prizes/lottery/trial_popup.h"
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/puzzle/collect_puzzle_page.h"
 #include "prizes/puzzle/get_puzzle_page.h"
@@ -24,25 +25,26 @@ namespace vidovaro::PageLists {
 
 std::vector<PageType> Pausing() {
     return {
-        typeid(UIAttack),                  //
-        typeid(UIUpgrade),                 //
-        typeid(UIRaid),                    //
-        typeid(UIPPAdd),                   //
-        typeid(TavrosiRedeemCashPage),     //
-        typeid(UISignAM),                  //
-        typeid(UIShowingIAd),              //
-        typeid(UIGetMoreChips),            //
-        typeid(UIAttackRecording),         //
-        typeid(UIOverviewMap),             //
-        typeid(UIDailyQuest),              //
-        typeid(TavrosiOLMall),  //
-        typeid(TavrosiOutletWithdrawAnn),  //
+        typeid(UIAttack),                   //
+        typeid(UIUpgrade),                  //
+        typeid(UIRaid),                     //
+        typeid(UIPPAdd),                    //
+        typeid(TavrosiRedeemCashPage),      //
+        typeid(UISignAM),                   //
+        typeid(UIShowingIAd),               //
+        typeid(UIGetMoreChips),             //
+        typeid(UIAttackRecording),          //
+        typeid(UIOverviewMap),              //
+        typeid(UIDailyQuest),               //
+        typeid(TavrosiOLMall),              //
+        typeid(TavrosiOutletWithdrawAnn),   //
         typeid(TavrosiOLStoreUnlockEvent),  //
-        typeid(TavrosiLottTrialPopUp),     //
-        typeid(TavrosiLottPage),           //
-        typeid(TavrosiPuzzleRedeemPage),   //
-        typeid(TavrosiCollectPuzzlePage),  //
-        typeid(TavrosiGetPuzzlePage),      //
+        typeid(TavrosiLottTrialPopUp),      //
+        typeid(TavrosiLottPage),            //
+        typeid(TavrosiPuzzleRedeemPage),    //
+        typeid(TavrosiCollectPuzzlePage),   //
+        typeid(TavrosiGetPuzzlePage),       //
+        typeid(UIBuyPP),                    //
     };
 }
 
@@ -52,16 +54,16 @@ std::vector<PageType> LoweringTheMachine() {
 
 std::vector<PageType> HidingTheOverlay() {
     return {
-        typeid(TavrosiOLMall),  //
-        typeid(TavrosiOutletWithdrawAnn),  //
+        typeid(TavrosiOLMall),              //
+        typeid(TavrosiOutletWithdrawAnn),   //
         typeid(TavrosiOLStoreUnlockEvent),  //
-        typeid(TavrosiLottTrialPopUp),     //
-        typeid(TavrosiLottPage),           //
-        typeid(TavrosiRedeemCashPage),     //
-        typeid(UIPPAdd),                   //
-        typeid(TavrosiPuzzleRedeemPage),   //
-        typeid(TavrosiCollectPuzzlePage),  //
-        typeid(TavrosiGetPuzzlePage),      //
+        typeid(TavrosiLottTrialPopUp),      //
+        typeid(TavrosiLottPage),            //
+        typeid(TavrosiRedeemCashPage),      //
+        typeid(UIPPAdd),                    //
+        typeid(TavrosiPuzzleRedeemPage),    //
+        typeid(TavrosiCollectPuzzlePage),   //
+        typeid(TavrosiGetPuzzlePage),       //
     };
 }
 
