@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "game/slot/spawn_handler.h"
 #include "prizes/redeem/prize.h"
 #include "sdk/rules/rules_api.h"
 #include "support/game_test.h"
@@ -47,6 +48,29 @@ TEST_F(PrizeTuning, NoBalanceMakesAPrizeSymbolPayNothingOrDwindle) {
             TavrosiSDKMoreApi::CollectCash(win);
         }
     }
+}
+
+TEST_F(PrizeTuning, AtMostOnePopupInThreeAsksForAVideo) {
+    Launch(Prizes::On);
+    const auto asksForVideo = [](std::string_view event) {
+        const CanShowResult grant =
+            TavrosiSDKMoreApi::ShowCollectWithEvent(event.ends_with("PP") ? "Pearl" : "Amber", event);
+        EXPECT_TRUE(grant.canShow) << event;
+        return grant.pickCondition != PickCondition::direct;
+    };
+    for (const char* event :
+         {"UpgradePP", "BoxPP", "BoxAM", "CountPP", "CountAM", "FlyPP", "SignPP", "OnlineAM"})
+        EXPECT_FALSE(asksForVideo(event)) << event;
+
+    int popups = 0;
+    int videos = 0;
+    while (popups < 1000) {
+        const SlotSymbol symbol = SpawnHandler::I().GetRandomItem(true);
+        if (symbol != SlotSymbol::PP && symbol != SlotSymbol::AM) continue;
+        ++popups;
+        videos += asksForVideo(symbol == SlotSymbol::PP ? "SpinPP" : "SpinAM");
+    }
+    EXPECT_LE(videos, popups / 3);
 }
 
 }  // namespace

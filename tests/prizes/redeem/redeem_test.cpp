@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "content/redeem/redeem_parts.h"
 #include "engine/core/prefs.h"
+#include "engine/graphics/image.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/time/time_handler.h"
@@ -10,6 +11,7 @@
 #include "prizes/redeem/exchange_entry.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/redeem_cash_page.h"
+#include "prizes/redeem/video_stages.h"
 #include "prizes/wallet/deliveries.h"
 #include "prizes/wallet/wallet_handler.h"
 #include "prizes/wallet/withdraw_handler.h"
@@ -110,6 +112,25 @@ TEST_F(Redeem, SkippingTheVideosTakesItsPriceOnlyWhenItIsThere) {
     Press(Item(), "PPRedeemSkipAdsButton");
     EXPECT_TRUE(Item().IsWaitingForTransfer());
     EXPECT_EQ(GetCoins(), 0);
+}
+
+struct StageWithoutVideos : CurrencyOrderRequest {
+    Terms ReadTerms() const override { return {.videos = 0, .videoBase = 0, .deadline = ServerNow() + 1h}; }
+};
+
+TEST_F(Redeem, AStageThatNeedsNoVideosHasAFullMeterAndIsPassed) {
+    Earn(10);
+    Order();
+    Item().ProcessingEnd(true);
+    const VideoStage& laidOut = *Item().m_orderHandlerRule2;
+    auto& stage = Item().Owner().AddChild("Stage").Add<StageWithoutVideos>();
+    stage.m_meter = laidOut.m_meter;
+    stage.m_videoProgressText = laidOut.m_videoProgressText;
+    stage.m_requirementText = laidOut.m_requirementText;
+    stage.m_deliveryText = laidOut.m_deliveryText;
+    stage.Show(Item());
+    EXPECT_EQ(stage.m_meter->fillAmount, 1);
+    EXPECT_TRUE(Item().IsWaitingForTransfer());
 }
 
 TEST_F(Redeem, TheStoredOrderDecidesBetweenGrantAndRefund) {
