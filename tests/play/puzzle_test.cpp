@@ -108,6 +108,15 @@ TEST(PuzzlePlay, APieceEarnedElsewhereIsAnnouncedAndGrantedOnceAlsoAcrossAKill) 
     }
 }
 
+TEST(PuzzlePlay, AFullBoardOffersAndAnnouncesNoMorePieces) {
+    Player player;
+    HoldPieces(player, kPieces);
+    player.Set(kVideos, std::int64_t{3});
+    OpenPuzzle(player);
+    EXPECT_EQ(PiecesObtained(player), kPieces);
+    EXPECT_FALSE(player.State().CanTap(kWatch));
+}
+
 TEST(PuzzlePlay, ABoughtPieceIsNewCostsItsPriceOnceAndOutlivesAKill) {
     Player player;
     HoldPieces(player, 34);

@@ -89,24 +89,30 @@ void AddPayoutCard(TavrosiGetPuzzlePage& page) {
     page.m_withDrawBehaviour = withdraw.node.Add<PPBarBehaviour>();
 }
 
-void AddVideoCard(TavrosiGetPuzzlePage& page) {
-    Node& card = Card(page, "Videos", At(-255, -668, 490, 290));
-    page.m_adsDescText = Label(card, "VideosText", {}, Body(33), TopBand(74, 110, 20));
-    page.m_adsProgressText = VideoButton(card, "PPRedeemWatchButton", {}, Bottom(0, 92, 400, 124)).label;
+/// The two ways to a piece, and the odds of the first.
+Node& PieceOffers(TavrosiGetPuzzlePage& page) {
+    Node& offers = Group(page, "Offers");
+    Node& videos = Card(offers, "Videos", At(-255, -668, 490, 290));
+    page.m_adsDescText = Label(videos, "VideosText", {}, Body(33), TopBand(74, 110, 20));
+    page.m_adsProgressText = VideoButton(videos, "PPRedeemWatchButton", {}, Bottom(0, 92, 400, 124)).label;
+
+    Node& coins = Card(offers, "Coins", At(255, -668, 490, 290));
+    Label(coins, "MENU_PUZZLE_BUY_TEXT", Body(33), TopBand(74, 110, 20));
+    TextButton(coins, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
+               Hue::Gold, Bottom(0, 92, 400, 124), "icons/coin");
+
+    const std::string odds =
+        Localised("MENU_PUZZLE_ODDS_FORMAT", Board::MIN_REPEAT_COUNT + 1,
+                  std::lround(Board::kNewPieceChance * 100), TavrosiGetPuzzlePage::ADS_PER_PUZZLE);
+    Label(offers, "Odds", Verbatim(odds), Note(30), At(0, -858, 1000, 80));
+    return offers;
 }
 
-void AddCoinCard(TavrosiGetPuzzlePage& page) {
-    const Place place = At(255, -668, 490, 290);
-    Node& done = Card(page, "Complete", place, CardTone::Purple);
-    Picture(done, "kit/tick", At(0, 44, 130));
-    Label(done, "MENU_PUZZLE_COMPLETE_TEXT", Heading(44), BottomBand(76, 64, 20));
-
-    Node& card = Card(page, "Coins", place);
-    Label(card, "MENU_PUZZLE_BUY_TEXT", Body(33), TopBand(74, 110, 20));
-    TextButton(card, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
-               Hue::Gold, Bottom(0, 92, 400, 124), "icons/coin");
-    page.m_pieceButton = card;
-    page.m_completeNotice = done;
+Node& CompleteNotice(Parent page) {
+    Node& card = Card(page, "Complete", At(0, -688, 1000, 290), CardTone::Purple);
+    Picture(card, "kit/tick", At(0, 44, 130));
+    Label(card, "MENU_PUZZLE_COMPLETE_TEXT", Heading(44), BottomBand(76, 64, 20));
+    return card;
 }
 
 void AddBoardPage(Node& pages) {
@@ -114,12 +120,9 @@ void AddBoardPage(Node& pages) {
     page.PIECE_PRICE = Tuning("puzzle").at("PIECE_PRICE");
     page.PAYOUT = Tuning("puzzle").at("PAYOUT");
     AddPayoutCard(page);
-    AddVideoCard(page);
-    AddCoinCard(page);
+    page.m_pieceOffers = PieceOffers(page);
+    page.m_completeNotice = CompleteNotice(page);
     AddBoard(page);
-    const std::string odds = Localised("MENU_PUZZLE_ODDS_FORMAT", Board::MIN_REPEAT_COUNT + 1,
-                                       std::lround(Board::kNewPieceChance * 100));
-    Label(page, "Odds", Verbatim(odds), Note(30), At(0, -858, 1000, 80));
     InGameOnlyNote(page, At(0, -924, 1000, 44));
     Header(page, "MENU_PUZZLE_TITLE");
 }

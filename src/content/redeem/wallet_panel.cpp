@@ -49,6 +49,11 @@ PanelParts EmptyPanel(Parent parent, std::string name, Currency currency) {
     return {panel, List(panel, "Items", {kItemRowSize, 1, 12}, Column(1040, kListBottom, kListTop)).content};
 }
 
+WithdrawHandler& AddWithdrawHandler(Node& view, Wallet wallet) {
+    if (wallet == Wallet::Puzzle) return view.Add<TavrosiPuzzleWithdrawHandler>();
+    return view.Add<TavrosiPPLotteryWithdrawHandler>();
+}
+
 }  // namespace
 
 InformScrollText& Ticker(Parent parent, const Place& place) {
@@ -79,7 +84,7 @@ UIPPWalletHandler& WalletPanel(Parent parent, std::string name, Currency currenc
 }
 
 void AddWithdrawView(WithdrawPage& page, Wallet wallet, const char* titleKey) {
-    auto& view = Group(page, "Wallet").SetActive(false).Add<WithdrawHandler>();
+    WithdrawHandler& view = AddWithdrawHandler(Group(page, "Wallet").SetActive(false), wallet);
     page.m_withdrawHandler = view;
     Image& ground = Picture(view, "Ground", "kit/backdrop", Fill());
     ground.mode = ImageMode::Simple;

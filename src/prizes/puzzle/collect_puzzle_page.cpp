@@ -27,6 +27,7 @@ bool TavrosiCollectPuzzlePage::Check() {
     auto* page = FindPage<TavrosiCollectPuzzlePage>();
     if (!page) return false;
     TavrosiGetPuzzlePage::ResetAdsCount();
+    if (TavrosiPuzzleBoardHandler::IsAllPiecesUnlocked()) return false;
     page->ShowGetPuzzle();
     return true;
 }

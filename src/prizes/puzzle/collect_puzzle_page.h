@@ -12,6 +12,7 @@ public:
     Handle<PuzzleCollectHandler> m_puzzleCollectHandler;
 
     /// When enough videos are counted and no tutorial shows: trades them for a piece, and answers true.
+    /// A full board has no use for one, so its videos lapse unannounced.
     static bool Check();
     /// Grants a piece at once, and shows it as soon as no other prize page is open.
     void ShowGetPuzzle();

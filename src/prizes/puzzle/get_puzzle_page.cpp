@@ -10,7 +10,7 @@
 #include "game/player/game_user_data.h"
 #include "game/player/stored_count.h"
 #include "game/tutorial/tut_page.h"
-#include "game/video/game_manager.h"
+#include "game/video/base_game_manager.h"
 #include "prizes/counters/ui_pp_text.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/puzzle/piece_effects.h"
@@ -18,6 +18,7 @@
 #include "prizes/puzzle/puzzle_redeem_page.h"
 #include "prizes/rules/pending_cash.h"
 #include "prizes/rules/pp_card_handler.h"
+#include "prizes/wallet/wallet_video.h"
 #include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro {
@@ -80,7 +81,7 @@ void TavrosiGetPuzzlePage::UpdateStatus() {
     m_piecesText->SetText(Format("{0}/{1}", unlocked, Board::BOARD_LENGTH));
     m_piecesMeter->fillAmount = static_cast<float>(unlocked) / Board::BOARD_LENGTH;
     m_payoutText->SetText(UIPPText::GetCurrencySymbolText(PAYOUT));
-    m_pieceButton->SetActive(!isFull);
+    m_pieceOffers->SetActive(!isFull);
     m_completeNotice->SetActive(isFull);
     m_withDrawBehaviour->SetEnabled(isFull);
 }
@@ -93,18 +94,10 @@ void TavrosiGetPuzzlePage::OnButtonClicked(Button& button) {
     } else if (IsName(button, "PuzzlePieceButton")) {
         BuyPiece();
     } else if (IsName(button, "PPRedeemWatchButton")) {
-        WatchVideo();
+        WatchWalletVideo(*this, [this](bool success) { OnRewared(success); });
     } else if (IsName(button, "WithDrawNowButton")) {
         Withdraw();
     }
-}
-
-void TavrosiGetPuzzlePage::WatchVideo() {
-    if (!TavrosiGameManager::I || !IsVideoLoaded()) return;
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::WalletAd,
-                                        [page = Handle(this)](bool success) {
-                                            if (page && page->IsEnabled()) page->OnRewared(success);
-                                        });
 }
 
 void TavrosiGetPuzzlePage::OnRewared(bool success) {

@@ -29,7 +29,7 @@ public:
     Handle<Text> m_payoutText;
     Handle<Image> m_piecesMeter;
     /// Once the board is full, the second takes the place of the first.
-    Handle<Node> m_pieceButton;
+    Handle<Node> m_pieceOffers;
     Handle<Node> m_completeNotice;
     Handle<TavrosiPuzzleBoardHandler> m_boardHandler;
     Handle<TavrosiGotPuzzleGlowEffect> m_glowEffect;
@@ -56,7 +56,6 @@ protected:
 
 private:
     void UpdateAdsProgress();
-    void WatchVideo();
     void BuyPiece();
     void GrantPiece(bool guaranteedNew);
     void Withdraw();

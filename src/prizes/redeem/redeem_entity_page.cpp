@@ -1,17 +1,17 @@
 #include "prizes/redeem/redeem_entity_page.h"
 
-#include "prizes/mall/announcements.h"
-#include "prizes/mall/mall_page.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/player/game_user_data.h"
-#include "game/video/game_manager.h"
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/send_review_handler.h"
 #include "prizes/rules/pp_card_handler.h"
+#include "prizes/wallet/wallet_video.h"
 #include "prizes/wallet/withdrawals.h"
 
 namespace vidovaro {
@@ -78,7 +78,7 @@ void TavrosiRedeemEntityPage::OnRewared(bool success) {
 
 bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
     if (IsName(button, "PPRedeemWatchButton")) {
-        WatchVideo();
+        WatchWalletVideo(*this, [this](bool success) { OnRewared(success); });
         return true;
     }
     auto* item = button.Owner().GetInParents<TavrosiPackageEntity>();
@@ -94,14 +94,6 @@ bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
     }
     UpdateAmounts();
     return true;
-}
-
-void TavrosiRedeemEntityPage::WatchVideo() {
-    if (!TavrosiGameManager::I || !IsVideoLoaded()) return;
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::WalletAd,
-                                        [page = Handle(this)](bool success) {
-                                            if (page && page->IsEnabled()) page->OnRewared(success);
-                                        });
 }
 
 void TavrosiRedeemEntityPage::SkipVideos(TavrosiPackageEntity& item) {

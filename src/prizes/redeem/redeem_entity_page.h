@@ -61,7 +61,6 @@ protected:
     void SayNotEnoughCash();
 
 private:
-    void WatchVideo();
     void SkipVideos(TavrosiPackageEntity& item);
 };
 

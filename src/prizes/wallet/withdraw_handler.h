@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "prizes/wallet/withdrawals.h"
 
 namespace vidovaro {
 
@@ -29,7 +30,30 @@ public:
     void DisableInteractable();
 };
 
-using TavrosiPPLotteryWithdrawHandler = WithdrawHandler;
-using TavrosiPuzzleWithdrawHandler = WithdrawHandler;
+/// The lottery's view, with its withdrawals whichever wallet is current.
+class TavrosiPPLotteryWithdrawHandler final : public WithdrawHandler {
+public:
+    static int GetLotteryAmountID() { return kWithdrawals.GetAmountID(); }
+    static int IncreaseLotteryAmountID() { return kWithdrawals.IncreaseAmountID(); }
+    static float GetLotteryAmount(int id) { return kWithdrawals.GetAmount(id); }
+    static void SetLotteryAmount(int id, float carats) { kWithdrawals.SetAmount(id, carats); }
+    static std::string GetAmountSaveText(int id) { return kWithdrawals.GetAmountSaveText(id); }
+
+private:
+    static constexpr Withdrawals kWithdrawals{Wallet::Lottery};
+};
+
+/// The same for the puzzle.
+class TavrosiPuzzleWithdrawHandler final : public WithdrawHandler {
+public:
+    static int GetPuzzleAmountID() { return kWithdrawals.GetAmountID(); }
+    static int IncreasePuzzleAmountID() { return kWithdrawals.IncreaseAmountID(); }
+    static float GetPuzzleAmount(int id) { return kWithdrawals.GetAmount(id); }
+    static void SetPuzzleAmount(int id, float carats) { kWithdrawals.SetAmount(id, carats); }
+    static std::string GetAmountSaveText(int id) { return kWithdrawals.GetAmountSaveText(id); }
+
+private:
+    static constexpr Withdrawals kWithdrawals{Wallet::Puzzle};
+};
 
 }  // namespace vidovaro

@@ -23,8 +23,10 @@ int Withdrawals::GetAmountID() const {
     return id;
 }
 
-void Withdrawals::IncreaseAmountID() const {
-    Prefs::SetInt(IdKey(), std::max(StoredId() + 1, GetAmountID()));
+int Withdrawals::IncreaseAmountID() const {
+    const int next = std::max(StoredId() + 1, GetAmountID());
+    Prefs::SetInt(IdKey(), next);
+    return next - 1;
 }
 
 float Withdrawals::GetAmount(int id) const {

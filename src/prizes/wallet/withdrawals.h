@@ -9,11 +9,12 @@ namespace vidovaro {
 /// The numbered withdrawals of the lottery's or the puzzle's wallet.
 class Withdrawals {
 public:
-    explicit Withdrawals(Wallet wallet) : m_wallet(wallet) {}
+    constexpr explicit Withdrawals(Wallet wallet) : m_wallet(wallet) {}
 
     /// The id of the next withdrawal, which is also how many were made. Never that of an earlier order.
     int GetAmountID() const;
-    void IncreaseAmountID() const;
+    /// Answers the id that it has used up.
+    int IncreaseAmountID() const;
     float GetAmount(int id) const;
     void SetAmount(int id, float carats) const;
     std::string GetAmountSaveText(int id) const;

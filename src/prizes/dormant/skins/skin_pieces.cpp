@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "prizes/dormant/skins/ui_pp_package_skin.h"
+#include "prizes/lottery/weighted_draw.h"
 
 namespace vidovaro {
 namespace {
@@ -67,16 +68,9 @@ void SkinSpawnHandler::UpdateValues() {
 const SkinSpawnHandler::SpawnData* SkinSpawnHandler::GetRandomSkin(
     std::span<const SpawnData* const> exclude) const {
     const auto weightOf = [exclude](const SpawnData& skin) {
-        return std::ranges::count(exclude, &skin) > 0 ? 0 : skin.GetNumberLeft();
+        return static_cast<float>(std::ranges::count(exclude, &skin) > 0 ? 0 : skin.GetNumberLeft());
     };
-    int total = 0;
-    for (const SpawnData& skin : m_spawnDatas) total += weightOf(skin);
-    int draw = Rng().Int(0, total);
-    for (const SpawnData& skin : m_spawnDatas) {
-        draw -= weightOf(skin);
-        if (draw < 0) return &skin;
-    }
-    return nullptr;
+    return PickByWeight(m_spawnDatas, weightOf, Rng());
 }
 
 std::vector<SkinPieces> SkinSpawnHandler::DrawCards(std::size_t cards) {

@@ -1,0 +1,16 @@
+#include "prizes/wallet/wallet_video.h"
+
+#include "framework/pages/ui_page.h"
+#include "game/video/game_manager.h"
+
+namespace vidovaro {
+
+void WatchWalletVideo(TavrosiUIPage& page, std::function<void(bool success)> onRewared) {
+    if (!TavrosiGameManager::I || !IsVideoLoaded()) return;
+    auto onAnswer = [asker = Handle(&page), onRewared = std::move(onRewared)](bool success) {
+        if (asker && asker->IsEnabled()) onRewared(success);
+    };
+    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::WalletAd, std::move(onAnswer));
+}
+
+}  // namespace vidovaro
