@@ -87,6 +87,7 @@ TEST_F(MallPlay, ANewPlayerOpensTheMallAndReceivesABundleForVideos) {
     Expect("Item is progressing.");
     EXPECT_NEAR(Balance(m_player, "Amber"), amber - kPrice, 0.001);
     Look("0/2", "mall_freight");
+    EXPECT_FALSE(m_player.State().Shows("coupon"));
     Press("DeliverBackButton");
     Look("PROCESSING", "mall_processing");
 
@@ -120,7 +121,7 @@ TEST_F(MallPlay, AKillInEveryStateTakesThePriceOnceAndGrantsTheGoodsOnce) {
     Crash(m_player);
 
     ShowOrders();
-    Look("0/2", "mall_freight_coupon");
+    Look("Pay with a coupon", "mall_freight_coupon");
     Press("MallPayFreightButton");
     Crash(m_player);
 

@@ -63,16 +63,19 @@ void AddStates(TavrosiOLMallProcessItem& row, const MallCatalogue& catalogue) {
 std::vector<StepLook> Steps(const MallCatalogue& catalogue) {
     using enum MallOrderState;
     const auto step = TavrosiOLMallProcessItem::StepOf;
-    return {{step(PayFreight), "kit/video", Localised("MENU_MALL_STEP_FREIGHT_TEXT")},
-            {step(Pending), "kit/clock", Localised("MENU_MALL_STEP_PACK_FORMAT", catalogue.pendingTime.count())},
-            {step(InDelivering), "kit/next", Localised("MENU_MALL_STEP_DRIVE_FORMAT", catalogue.deliveryTime.count())},
-            {step(Delivered), "icons/gift", Localised("MENU_MALL_STEP_YOURS_TEXT")}};
+    return {
+        {step(PayFreight), "kit/video", Localised("MENU_MALL_STEP_FREIGHT_TEXT")},
+        {step(Pending), "kit/clock", Localised("MENU_MALL_STEP_PACK_FORMAT", catalogue.pendingTime.count())},
+        {step(InDelivering), "kit/next",
+         Localised("MENU_MALL_STEP_DRIVE_FORMAT", catalogue.deliveryTime.count())},
+        {step(Delivered), "icons/gift", Localised("MENU_MALL_STEP_YOURS_TEXT")}};
 }
 
 TavrosiOLMallProcessItem& OrderRow(Node& list, const std::string& name, const MallCatalogue& catalogue) {
     auto& row = Card(list, "Order", At(0, 0, kRowSize.x, kRowSize.y)).Add<TavrosiOLMallProcessItem>();
     row.m_icon = Picture(row, "Bundle", {}, TopLeft(116, 92, 170));
-    Label(row, Verbatim(name), Body(50).Colored(palette::kPurple).Left().OneLine(), TopLeft(530, 60, 620, 64));
+    Label(row, Verbatim(name), Body(50).Colored(palette::kPurple).Left().OneLine(),
+          TopLeft(530, 60, 620, 64));
     row.m_goodsText = Label(row, "GoodsText", {}, Body(38).Left().OneLine(), TopLeft(530, 124, 620, 54));
     row.m_track = AddStageTrack(row, Steps(catalogue), TopBand(238, 124, 20));
     AddStates(row, catalogue);
@@ -81,10 +84,12 @@ TavrosiOLMallProcessItem& OrderRow(Node& list, const std::string& name, const Ma
 
 /// What the freight can be paid from.
 void AddPurse(Node& dialog) {
-    const CounterParts coins = Counter(dialog, "Coins", "icons/coin", Top(-150, 180, 440, 84));
+    const CounterParts coins = Counter(dialog, "Coins", "icons/coin", Top(0, 180, 400, 84));
     coins.node.Add<CoinText>().m_text = coins.label;
-    const CounterParts coupons = Counter(dialog, "Coupons", "icons/coupon", Top(270, 180, 240, 84));
-    coupons.node.Add<TavrosiCouponText>().m_text = coupons.label;
+    const CounterParts coupons = Counter(dialog, "Coupons", "icons/coupon", Top(345, 180, 200, 84));
+    auto& count = dialog.Add<TavrosiCouponText>();
+    count.m_text = coupons.label;
+    count.m_holder = coupons.node;
 }
 
 Node& EmptyNote(Node& dialog) {
@@ -99,11 +104,13 @@ Node& EmptyNote(Node& dialog) {
 TavrosiOLDeliverHandler& OrderList(Parent page, const MallCatalogue& catalogue) {
     auto& orders = Shade(page, "Orders").Add<TavrosiOLDeliverHandler>();
     orders.m_canvasGroup = orders.Owner().Add<CanvasGroup>();
-    Node& dialog = Dialog(orders, "MENU_MALL_ORDERS_TEXT", {1000, 1520}, "DeliverBackButton", Tone::Dark).node;
+    Node& dialog =
+        Dialog(orders, "MENU_MALL_ORDERS_TEXT", {1000, 1520}, "DeliverBackButton", Tone::Dark).node;
     AddPurse(dialog);
     orders.m_emptyNote = EmptyNote(dialog);
     Node& list = List(dialog, "List", {.size = kRowSize}, Fill(50, 76, 50, 244)).content;
-    for (const auto& bundle : catalogue.bundles) orders.m_items.emplace_back(OrderRow(list, bundle.m_name, catalogue));
+    for (const auto& bundle : catalogue.bundles)
+        orders.m_items.emplace_back(OrderRow(list, bundle.m_name, catalogue));
     return orders;
 }
 

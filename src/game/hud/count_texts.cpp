@@ -34,6 +34,7 @@ void TavrosiCouponText::OnFrame() {
     if (m_value == coupons) return;
     m_value = coupons;
     m_text->SetText(std::to_string(coupons));
+    m_holder->SetActive(coupons > 0);
 }
 
 }  // namespace vidovaro

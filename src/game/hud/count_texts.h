@@ -31,6 +31,8 @@ private:
 class TavrosiCouponText : public Component {
 public:
     Handle<Text> m_text;
+    /// Shown only while the player holds a coupon.
+    Handle<Node> m_holder;
 
 protected:
     void OnEnable() override { OnFrame(); }

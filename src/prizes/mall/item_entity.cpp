@@ -88,7 +88,8 @@ void TavrosiOLMallItemEntity::ReturnCurrencyBack() {
 }
 
 const TavrosiSDKMoreItem* TavrosiOLMallItemEntity::GetVoskItem() {
-    if (!m_item && m_data) m_item = TavrosiSDKMoreApi::TavrosiSDKMoreItemByIndex(NameOf(GetCurrency()), m_data->m_index);
+    if (!m_item && m_data)
+        m_item = TavrosiSDKMoreApi::TavrosiSDKMoreItemByIndex(NameOf(GetCurrency()), m_data->m_index);
     return m_item;
 }
 
@@ -102,7 +103,8 @@ int TavrosiOLMallItemEntity::GetFreightVideos() const {
 }
 
 std::optional<Prize> TavrosiOLMallItemEntity::GetOrderedGoods() const {
-    return StoredOrder::Load(OrderKey(GetSaveText())).prize;
+    const auto goods = StoredOrder::Load(OrderKey(GetSaveText())).prize;
+    return goods && !goods->IsEmpty() ? goods : std::nullopt;
 }
 
 std::string TavrosiOLMallItemEntity::GetSaveText() const {

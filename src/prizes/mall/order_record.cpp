@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "framework/time/time_handler.h"
+#include "prizes/record/dumbrel_user_data.h"
 #include "prizes/record/video_mark.h"
 
 namespace vidovaro {
@@ -14,15 +15,6 @@ constexpr std::string_view kCouponKey = "ZUP_Q_1102_COUPON_MARK_{0}";
 constexpr std::string_view kPendingKey = "ZUP_Q_1102_PENDING_TIME_{0}";
 constexpr std::string_view kInDeliveringKey = "ZUP_Q_1102_IN_DELIVERING_TIME_{0}";
 constexpr std::string_view kOrderKey = "ZUP_Q_1102_ORDER_{0}";
-
-/// A clock that was set back must not make a wait longer than the player was told.
-DateTime StartOfWait(const std::string& key) {
-    const DateTime now = ServerNow();
-    const auto start = Prefs::GetDate(key);
-    if (start && *start <= now) return *start;
-    Prefs::SetDate(key, now);
-    return now;
-}
 
 }  // namespace
 
@@ -67,7 +59,7 @@ void MallOrderRecord::ResetBoughtByCoupon(std::string_view order) {
 }
 
 DateTime MallOrderRecord::GetPendingTime(std::string_view order) {
-    return StartOfWait(Format(kPendingKey, order));
+    return TavrosiDumbrelUserData::StartDateAt(Format(kPendingKey, order));
 }
 
 void MallOrderRecord::ResetPendingTime(std::string_view order) {
@@ -75,7 +67,7 @@ void MallOrderRecord::ResetPendingTime(std::string_view order) {
 }
 
 DateTime MallOrderRecord::GetInDeliveringDate(std::string_view order) {
-    return StartOfWait(Format(kInDeliveringKey, order));
+    return TavrosiDumbrelUserData::StartDateAt(Format(kInDeliveringKey, order));
 }
 
 void MallOrderRecord::ResetInDeliveringDate(std::string_view order) {

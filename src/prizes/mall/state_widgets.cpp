@@ -32,10 +32,11 @@ void TavrosiOLMallInfo::UpdateAmount() {
 void TavrosiOLMallPayFreight::UpdateAmount() {
     if (!IsCurrState() || !m_owned->GetVoskItem()) return;
     const int needed = m_owned->GetFreightVideos();
-    m_requirementText->SetText(Localised("MENU_MALL_FREIGHT_FORMAT", needed));
-    m_couponPriceText->SetText(TavrosiDumbrelUserData::GetCoupons() > 0
-                                   ? Localised("MENU_MALL_COUPON_PRICE_TEXT")
-                                   : CoinFormats::GetPriceText(PrizeTable::I().SKIP_PRICE));
+    const bool hasCoupon = TavrosiDumbrelUserData::GetCoupons() > 0;
+    m_requirementText->SetText(
+        Localised(hasCoupon ? "MENU_MALL_COUPON_FREIGHT_FORMAT" : "MENU_MALL_FREIGHT_FORMAT", needed));
+    m_couponPriceText->SetText(hasCoupon ? Localised("MENU_MALL_COUPON_PRICE_TEXT")
+                                         : CoinFormats::GetPriceText(PrizeTable::I().SKIP_PRICE));
 
     const int watched = TavrosiSDKMoreApi::GetShowAdNumber() - m_owned->GetAdNumber();
     m_meter->fillAmount = watched >= needed ? 1 : static_cast<float>(watched) / static_cast<float>(needed);

@@ -130,6 +130,14 @@ TEST_F(Mall, AnUnreadableOrderReturnsItsPriceAndItsCoupon) {
               Localised("MENU_MALL_RETURNED_TEXT"));
 }
 
+TEST_F(Mall, AnOrderOfNothingReturnsItsPrice) {
+    Buy();
+    Order().NextState();
+    Prefs::SetString(MallOrderRecord::OrderKey(kOrder), R"({"amount":6,"chips":0,"coins":0})");
+    WaitForDelivery();
+    EXPECT_EQ(Amber(), kAmber);
+}
+
 TEST_F(Mall, DamagedStatesAndDatesStrandNoBundle) {
     for (const int state : {-7, 5, std::numeric_limits<int>::max()}) {
         Prefs::SetInt("ZUP_Q_1102_CURR_STATE_" + kOrder, state);
