@@ -20,6 +20,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string
     m_replies.reset(fdopen(ends[0], "r"));
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -18,7 +18,8 @@ void AddMessageBox(Node& pages) {
     Clickable(*page.Owner().FindChild("DarkPanel"));
     const DialogParts dialog = Dialog(page, "MENU_NOTICE_TITLE", {900, 680}, "");
     page.m_titleText = Wrapped(dialog.title);
-    page.m_messageText = Wrapped(Label(dialog, "Message", "MENU_NO_NEWS_TEXT", Body(50), Fill(80, 265, 80, 150)));
+    page.m_messageText =
+        Wrapped(Label(dialog, "Message", "MENU_NO_NEWS_TEXT", Body(50), Fill(80, 265, 80, 150)));
 
     page.m_primary = MB::OK;
     page.m_primaryButton =
@@ -46,7 +47,7 @@ void AddTextPopup(Node& pages) {
 }
 
 RateStar& AddRateStar(Node& row, int index) {
-    const float fromMiddle = static_cast<float>(index - kRatingStars / 2);
+    const float fromMiddle = static_cast<float>(index) - (kRatingStars - 1) / 2.0f;
     const auto button = PictureButton(row, "StarButton1", "kit/star_socket", At(fromMiddle * 146, 0, 132));
     PopIn(button, 0.15f + 0.06f * static_cast<float>(index));
     auto& star = button.node.Add<RateStar>();

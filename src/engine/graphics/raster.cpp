@@ -55,6 +55,7 @@ PixelRect FindContent(const Bitmap& bitmap) {
 
 PixelRect FindOpaque(const Bitmap& bitmap) {
     std::vector<Run> runs;
+    runs.reserve(bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) runs.push_back(OpaqueRun(RowOf(bitmap, y)));
 
     PixelRect best;
@@ -76,8 +77,9 @@ Rect ToUv(const PixelRect& area, const Bitmap& bitmap, int reach) {
         return static_cast<float>(at == 0 || at == size ? at : at + move) / static_cast<float>(size);
     };
     const int bottom = bitmap.height - area.y - area.height;
-    return {{edge(area.x, bitmap.width, -reach), edge(bottom, bitmap.height, -reach)},
-            {edge(area.x + area.width, bitmap.width, reach), edge(bottom + area.height, bitmap.height, reach)}};
+    return {
+        {edge(area.x, bitmap.width, -reach), edge(bottom, bitmap.height, -reach)},
+        {edge(area.x + area.width, bitmap.width, reach), edge(bottom + area.height, bitmap.height, reach)}};
 }
 
 }  // namespace
@@ -85,7 +87,9 @@ Rect ToUv(const PixelRect& area, const Bitmap& bitmap, int reach) {
 void Premultiply(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
-        const auto scaled = [&pixel](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        const auto scaled = [&pixel](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }

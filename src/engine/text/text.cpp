@@ -90,7 +90,8 @@ void Text::Draw(Painter& painter, const Rect& rect) {
     const bool steady = std::abs(nodeScale - before) < 1e-5f;
 
     const SpriteSet& inlineSprites = sprites.empty() ? DefaultSprites() : sprites;
-    DrawText(painter, LayoutIn(rect.Size()), rect.min, {color, *this, inlineSprites, steady});
+    const TextDecoration& decoration = *this;
+    DrawText(painter, LayoutIn(rect.Size()), rect.min, {color, decoration, inlineSprites, steady});
 }
 
 const TextLayout& Text::LayoutIn(Vec2 size) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "engine/core/format.h"
 #include "engine/core/parse_number.h"

@@ -6,7 +6,8 @@
 namespace vidovaro {
 
 void UIPPAddToken::OnCreate() {
-    CashPopup::OnCreate();  // UIPPAdd's would make this page the cash popup.
+    // UIPPAdd's would make this page the cash popup.
+    CashPopup::OnCreate();  // NOLINT(bugprone-parent-virtual-call)
     I2 = this;
 }
 

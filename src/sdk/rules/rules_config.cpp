@@ -1,5 +1,7 @@
 #include "sdk/rules/rules_config.h"
 
+#include <algorithm>
+
 #include "sdk/rules/achievement_manager.h"
 #include "sdk/rules/wire_format.h"
 
