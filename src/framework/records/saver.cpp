@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
 #include "platform/crypto.h"
@@ -28,7 +29,7 @@ std::string DeriveKey(std::string_view password, std::string_view iv) {
 }
 
 bool Read(std::string_view stored, const std::function<void(const Json&)>& read) {
-    const Json record = Json::parse(TryDecrypt(stored, Password()).value_or(""), nullptr, false);
+    const Json record = ParseJson(TryDecrypt(stored, Password()).value_or(""));
     if (!record.is_object()) return false;
     try {
         read(record);

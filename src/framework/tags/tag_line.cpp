@@ -126,8 +126,9 @@ std::optional<Vec4> TagLine::GetArgQuaternion(size_t index, bool normalized) con
     if (!values) return std::nullopt;
     const auto rotation = std::make_from_tuple<Vec4>(*values);
     if (!normalized) return rotation;
-    const float length = glm::length(rotation);
-    return length > 0 ? std::optional(rotation / length) : std::nullopt;
+    // The squares of the largest and the smallest floats need a double.
+    const glm::dvec4 wide = rotation;
+    return glm::length(wide) > 0 ? std::optional<Vec4>(glm::normalize(wide)) : std::nullopt;
 }
 
 void TagLine::AddTag(std::string_view text, bool addQuotes) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/http.h"
+#include "engine/core/json.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
@@ -17,7 +18,7 @@ constexpr int kAttempts = 3;
 /// The "timestamp" of a reply, to the second, if it is a date that can be stored.
 std::optional<DateTime> ReadTimestamp(const std::string& body) {
     constexpr double kMillisecondsToYear9999 = 253370764800000.0;
-    const auto reply = nlohmann::ordered_json::parse(body, nullptr, false);
+    const auto reply = ParseJson(body);
     const auto field = reply.find("timestamp");
     if (field == reply.end() || !field->is_number()) return std::nullopt;
     const double milliseconds = field->get<double>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/core/prefs.h"
 #include "framework/records/record_fields.h"
@@ -116,7 +117,7 @@ bool PendingRewards::TryPay(RewardId id, double amount) {
 }
 
 void PendingRewards::Load() {
-    const auto stored = nlohmann::ordered_json::parse(Prefs::GetString(kLedgerKey), nullptr, false);
+    const auto stored = ParseJson(Prefs::GetString(kLedgerKey));
     if (!stored.is_array()) return;
     for (const auto& json : stored) {
         if (auto reward = ReadReward(json)) Append(std::move(*reward), true);

@@ -3,13 +3,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/prefs.h"
 #include "prizes/redeem/prize_json.h"
 
 namespace vidovaro {
 
 StoredOrder StoredOrder::Load(std::string_view key) {
-    const auto json = nlohmann::ordered_json::parse(Prefs::GetString(key), nullptr, false);
+    const auto json = ParseJson(Prefs::GetString(key));
     StoredOrder order{.amount = std::nullopt, .prize = PrizeFrom(json)};
     const auto amount = json.find("amount");
     if (amount != json.end() && amount->is_number() && *amount >= 0 &&

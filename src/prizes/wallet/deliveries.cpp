@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/prefs.h"
 #include "framework/localisation/localizer.h"
 #include "prizes/redeem/prize_json.h"
@@ -24,7 +25,7 @@ void Note(const Prize& prize) {
 }
 
 std::vector<Prize> Latest() {
-    const auto list = nlohmann::ordered_json::parse(Prefs::GetString(kKey), nullptr, false);
+    const auto list = ParseJson(Prefs::GetString(kKey));
     std::vector<Prize> prizes;
     if (!list.is_array()) return prizes;
     for (const auto& entry : list) {

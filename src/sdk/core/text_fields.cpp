@@ -1,7 +1,5 @@
 #include "sdk/core/text_fields.h"
 
-#include <cmath>
-
 #include "engine/core/parse_number.h"
 
 namespace vidovaro {
@@ -35,8 +33,7 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<double> ParseFiniteNumber(std::string_view text) {
-    const auto number = ParseSignedNumber<double>(Trimmed(text));
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    return ParseSignedNumber<double>(Trimmed(text));
 }
 
 const char* BoolText(bool value) {

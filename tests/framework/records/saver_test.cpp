@@ -51,6 +51,11 @@ TEST_F(Saver, EverySaveLooksDifferentAndLoadsTheSame) {
 
     Prefs::SetString(kKey, *ZupSaver::Encrypt("\xEF\xBB\xBF{\"name\":\"Old\"}", kPassword));
     EXPECT_EQ(ZupSaver::Load<Village>("TAG"), (Village{"Old", 7}));
+
+    for (const char* coins : {"4294967301", "2e54"}) {
+        Prefs::SetString(kKey, *ZupSaver::Encrypt(Format(R"({{"coins":{0}}})", coins), kPassword));
+        EXPECT_EQ(ZupSaver::Load<Village>("TAG"), (Village{"", std::numeric_limits<int>::max()})) << coins;
+    }
 }
 
 TEST_F(Saver, TheOpensslCommandDeciphersARecord) {

@@ -88,12 +88,13 @@ TEST(TagFile, RefusesMalformedAndBottomlessTexts) {
 }
 
 TEST(TagLine, ReadsTypedArgumentsOrNothing) {
-    const TagLine numbers = LineOf("n -7 4294967295 1.5 12x ''");
+    const TagLine numbers = LineOf("n -7 4294967295 1.5 12x '' inf");
     EXPECT_EQ(numbers.GetArgInt(0), -7);
     EXPECT_EQ(numbers.GetArgDword(1), 4294967295u);
     EXPECT_EQ(numbers.GetArgFloat(2), 1.5f);
+    EXPECT_FALSE(numbers.GetArgFloat(5));
     EXPECT_FALSE(numbers.GetArgDword(0));
-    for (size_t index = 1; index <= 5; ++index) EXPECT_FALSE(numbers.GetArgInt(index)) << index;
+    for (size_t index = 1; index <= 6; ++index) EXPECT_FALSE(numbers.GetArgInt(index)) << index;
     EXPECT_EQ(numbers.GetArgString(4), "");
 
     const TagLine flags = LineOf("f yes No y");
@@ -105,6 +106,7 @@ TEST(TagLine, ReadsTypedArgumentsOrNothing) {
     EXPECT_EQ(lists.GetArgColor(0), (Color{1, 0.2f, 0, 1}));
     EXPECT_EQ(lists.GetArgColor(0, true), (Color{255, 51, 0, 255}));
     EXPECT_EQ(lists.GetArgQuaternion(1, true), Vec4(0, 0, 0.6f, 0.8f));
+    EXPECT_EQ(LineOf("huge [0 0 0 1e38]").GetArgQuaternion(0, true), Vec4(0, 0, 0, 1));
     EXPECT_FALSE(lists.GetArgVector3(0));
     EXPECT_FALSE(lists.GetArgVector2(2));
     EXPECT_EQ(lists.GetArgVector2(3), Vec2(1, -2));

@@ -44,8 +44,10 @@ TEST_F(ServerTime, RunsOnFromTheServersInstantAndCountsItsLocalDay) {
 }
 
 TEST_F(ServerTime, FallsBackOnTheDeviceAfterThreeUselessReplies) {
-    for (const char* body :
-         {"", "<html>", "[1]", R"({"timestamp":"1"})", R"({"timestamp":-1})", R"({"timestamp":1e300})"}) {
+    const std::string deep =
+        R"({"a":)" + std::string(400'000, '[') + std::string(400'000, ']') + R"(,"b":1})";
+    for (const char* body : {"", "<html>", "[1]", R"({"timestamp":"1"})", R"({"timestamp":-1})",
+                             R"({"timestamp":1e300})", deep.c_str()}) {
         m_http.requests.clear();
         m_http.Serve("/timestamp", FakeHttp::Success(body));
         Ask();
