@@ -84,17 +84,21 @@ void UIUpgrade::BuyFix() {
 }
 
 Routine UIUpgrade::Celebrate(bool buildingCompleted) {
+    // Stored in the frame of the price, so that ending the game during the cheers loses neither.
+    MissionHandler::I().AddValue(Mission::Type::Upgrade, 1);
+    const RewardId offer = CashOffer::PromiseForUpgrade();
+
     m_canvasGroup->interactable = false;
     co_await Cheer();
     if (buildingCompleted) co_await PresentFinishedBuilding();
     UpdateStatus(false);
-    MissionHandler::I().AddValue(Mission::Type::Upgrade, 1);
-    if (CashOffer::IsSwitchedOn()) co_await OfferCash();
+    if (CashOffer::IsSwitchedOn()) co_await OfferCash(offer);
     m_canvasGroup->interactable = true;
 }
 
-Routine UIUpgrade::OfferCash() {
+Routine UIUpgrade::OfferCash(RewardId offer) {
     co_await Seconds(1.25f);
+    PendingRewards::I().Settle(offer);
     CashOffer::Open(CashOffer::Occasion::Upgrade);
     co_await NextFrame();
     if (!CashOffer::IsOpen()) co_return;

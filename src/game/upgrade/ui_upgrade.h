@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rewards/pending_rewards.h"
 #include "game/upgrade/upgrade_page_base.h"
 
 namespace vidovaro {
@@ -30,7 +31,7 @@ private:
     void BuyStep();
     void BuyFix();
     Routine Celebrate(bool buildingCompleted);
-    Routine OfferCash();
+    Routine OfferCash(RewardId offer);
 
     int m_price = 0;
 };

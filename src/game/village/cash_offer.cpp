@@ -1,10 +1,24 @@
 #include "game/village/cash_offer.h"
 
+#include "game/slot/slot_machine.h"
+#include "game/tutorial/tut_page.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "prizes/rules/reward_events.h"
 
 namespace vidovaro::CashOffer {
+namespace {
+
+constexpr std::string_view kUpgradeOffer = "upgrade offer";
+
+bool OpenLeftover(const PendingReward& /*offer*/) {
+    const bool isScreenFree = SlotMachine::I && !SlotMachine::I->HaveOverlayUI(false) && !IsTutorialShowing();
+    if (!TavrosiPPCardHandler::IsInitialized || !isScreenFree) return false;
+    Open(Occasion::Upgrade);
+    return true;
+}
+
+}  // namespace
 
 bool IsSwitchedOn() {
     return TavrosiPPCardHandler::IsPPEnabled();
@@ -30,6 +44,14 @@ Routine Present(Occasion occasion, float delay) {
     do {
         co_await NextFrame();
     } while (IsOpen());
+}
+
+RewardId PromiseForUpgrade() {
+    return IsSwitchedOn() ? PendingRewards::I().Promise(kUpgradeOffer, 1, "upgrade") : RewardId{};
+}
+
+void RegisterPayer() {
+    PendingRewards::I().RegisterPayer(kUpgradeOffer, OpenLeftover);
 }
 
 }  // namespace vidovaro::CashOffer

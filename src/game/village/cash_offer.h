@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
+#include "game/rewards/pending_rewards.h"
 
 /// The cash popups that follow bombs, safes and building steps while the cash-out switch is on.
 
@@ -15,5 +16,10 @@ bool IsOpen();
 void Open(Occasion occasion);
 /// Opens the popup after `delay` seconds and waits until it has closed. With the switch off it ends at once.
 Routine Present(Occasion occasion, float delay);
+
+/// Stores that a building step or a repair, paid for in this frame, is owed its popup. Settle it on opening.
+RewardId PromiseForUpgrade();
+/// Lets the ledger open such a popup that the end of the last run cut off.
+void RegisterPayer();
 
 }  // namespace vidovaro::CashOffer

@@ -11,6 +11,7 @@
 #include "game/raid/ui_raid.h"
 #include "game/slot/ui_slot_machine.h"
 #include "game/village/bomb_attack_handler.h"
+#include "game/village/cash_offer.h"
 #include "game/village/map_bg_handler.h"
 #include "game/village/money_effect_helper.h"
 #include "game/village/show_result_ui.h"
@@ -38,6 +39,7 @@ void VidovaroGameManager::OnStart() {
     Open(m_slotMachineUI);
     Open(m_hudUI);
     if (m_flyingChest) m_flyingChest->Enable();
+    CashOffer::RegisterPayer();
 
     if (MergeAdsHandler* ads = MergeAdsHandler::Instance()) {
         ads->RequestInterstitial();
