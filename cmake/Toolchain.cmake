@@ -14,7 +14,9 @@ endif()
 set(VIDOVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(VIDOVARO_SANITIZE)
     add_compile_options(-fsanitize=${VIDOVARO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized -D_GLIBCXX_ASSERTIONS)
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> -D_GLIBCXX_ASSERTIONS)
+    # clang 14 cannot compile a coroutine with this check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     add_link_options(-fsanitize=${VIDOVARO_SANITIZE})
 endif()
 

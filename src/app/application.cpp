@@ -45,8 +45,10 @@ Application::Application(const LaunchOptions& options, const Frontend& frontend)
     if (m_localServer)
         services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);
     m_device.emplace(m_dataFolder.Path(), HasLocalHost(settings));
-    const Platform machine{frontend.clock,    m_store,           *m_http,       *m_device,
-                           frontend.vibrator, frontend.renderer, frontend.audio};
+    const Platform machine{frontend.clock,    options.store ? *options.store : m_store,
+                           *m_http,           *m_device,
+                           frontend.vibrator, frontend.renderer,
+                           frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);
     m_providers =
         std::make_unique<services::LocalProviders>(m_engine->GetSettings(), services::UISampleVideo::Play);

@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::optional<std::string> settingsFile;
     std::uint64_t seed = 0;
     Vec2 windowSize{0};
+    /// Takes the place of the save in the data folder. It must outlive the application.
+    platform::Store* store = nullptr;
 };
 
 /// What differs between playing in a window and running headless. It must outlive the application.

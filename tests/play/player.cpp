@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,6 +18,7 @@ using Json = nlohmann::json;
 using Value = platform::Store::Value;
 
 constexpr double kPollSeconds = 0.1;
+constexpr int kStatusOfSigkill = 128 + SIGKILL;
 
 std::string PlaytestPath() {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
@@ -71,6 +73,7 @@ std::string Player::Send(const std::string& command) {
     m_game->WriteLine(command);
     if (auto reply = m_game->ReadLine()) return *reply;
     const int status = std::exchange(m_game, nullptr)->Finish();
+    if (status == kStatusOfSigkill) throw GameKilled("the game was killed during: " + command);
     throw std::runtime_error("the game ended with status " + std::to_string(status) + " during: " + command +
                              '\n' + ErrorOutput());
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct GameState {
 };
 
 std::ostream& operator<<(std::ostream& out, const GameState& state);
+
+/// The game has met the SIGKILL that playtest's "kill" command had set up.
+struct GameKilled : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct PlayerOptions {
     std::uint64_t seed = 1;

@@ -15,7 +15,9 @@ constexpr double kPatienceSeconds = 3;
 HeadlessGame::HeadlessGame(const Options& options)
     : m_surfaceSize(options.surface),
       m_clock(options.utcMillis, platform::SystemClock().UtcOffsetSeconds(options.utcMillis)),
-      m_renderer(platform::MakeWindowRenderer([this] { return Surface(); }, platform::VerticalSync::Off)),
+      m_renderer(options.discardsDrawing ? std::make_unique<platform::NullRenderer>()
+                                         : platform::MakeWindowRenderer([this] { return Surface(); },
+                                                                        platform::VerticalSync::Off)),
       m_application(options.launch, {m_clock, *m_renderer, m_audio, m_vibrator}) {}
 
 void HeadlessGame::Step() {

@@ -28,6 +28,8 @@ public:
         std::int64_t utcMillis = platform::VirtualClock::kDefaultUtcMillis;
         /// What is drawn into cannot grow, so this limits the window's size.
         platform::WindowSize surface{kLargestSide, kLargestSide};
+        /// Drawing then needs no surface and no OpenGL, and leaves no picture.
+        bool discardsDrawing = false;
     };
 
     /// Is told how long, in real time, the logic of a frame took.

@@ -9,6 +9,7 @@
 #include "framework/pages/ui_page.h"
 #include "playtest/headless_game.h"
 #include "playtest/inspector.h"
+#include "playtest/kill_switch.h"
 
 namespace vidovaro::playtest {
 namespace {
@@ -102,6 +103,7 @@ Interpreter::Command Interpreter::Find(std::string_view name) {
         {"keys", &Interpreter::Keys},
         {"open", &Interpreter::Open},
         {"shot", &Interpreter::Shot},
+        {"kill", &Interpreter::Kill},
     };
     const auto found = commands.find(name);
     if (found == commands.end()) throw CommandError("unknown command", name);
@@ -190,6 +192,12 @@ void Interpreter::Open(std::string_view page, Json&) {
 
 void Interpreter::Shot(std::string_view file, Json&) {
     if (!platform::SavePng(m_game.Screenshot(), std::string(file))) throw CommandError("cannot write", file);
+}
+
+void Interpreter::Kill(std::string_view unitAndCount, Json&) {
+    const auto [unit, count] = SplitAt(' ', unitAndCount);
+    if (unit != "frame" && unit != "write") throw CommandError("neither frame nor write", unit);
+    (unit == "frame" ? KillInFrame : KillAfterWrites)(Saturate(ToNumber(count)));
 }
 
 }  // namespace vidovaro::playtest

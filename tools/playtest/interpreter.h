@@ -43,6 +43,7 @@ private:
     void Keys(std::string_view, Json& reply);
     void Open(std::string_view page, Json& reply);
     void Shot(std::string_view file, Json& reply);
+    void Kill(std::string_view unitAndCount, Json& reply);
     template <auto kEvent>
     void Send(std::string_view, Json& reply);
 

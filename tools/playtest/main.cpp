@@ -37,6 +37,9 @@ first wait; from then on each input event takes one frame.
   set KEY JSON         store an integer, a float or a text
   open PAGE            enable a page by its class name
   shot FILE            write a PNG
+  kill frame N, kill write N
+                       end the process with SIGKILL in the Nth frame from now, before its commit;
+                       or inside a commit, after the Nth write to the save's files from now
 
 A path is object names joined by "/", starting at the page; names before the last may be
 left out (UIAttack/StopButton). The second sibling of one name is Name[2].

@@ -9,6 +9,9 @@
 namespace vidovaro {
 namespace {
 
+/// Every id below the stored one is looked at when the wallet opens.
+constexpr int kMostTrustedId = 10'000;
+
 std::string_view NameInKeys(Wallet wallet) {
     return wallet == Wallet::Puzzle ? "PUZZLE" : "LOTTERY";
 }
@@ -48,7 +51,7 @@ std::string Withdrawals::IdKey() const {
 /// A count with no withdrawal before it is damaged, and starts again.
 int Withdrawals::StoredId() const {
     const int id = Prefs::GetInt(IdKey());
-    return id > 0 && Prefs::Has(GetAmountSaveText(id - 1)) ? id : 0;
+    return id > 0 && id <= kMostTrustedId && Prefs::Has(GetAmountSaveText(id - 1)) ? id : 0;
 }
 
 }  // namespace vidovaro

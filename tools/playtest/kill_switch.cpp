@@ -1,0 +1,51 @@
+#include "playtest/kill_switch.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+
+namespace vidovaro::playtest {
+namespace {
+
+int writesLeft = 0;
+
+void CountDown(int& left) {
+    if (--left <= 0) std::raise(SIGKILL);
+}
+
+ssize_t WriteAndCount(int file, const void* bytes, size_t size, off64_t offset) {
+    const ssize_t written = pwrite64(file, bytes, size, offset);
+    CountDown(writesLeft);
+    return written;
+}
+
+class FrameFuse : public Component {
+public:
+    explicit FrameFuse(int frames) : m_framesLeft(frames) {}
+
+private:
+    void OnLateFrame() override { CountDown(m_framesLeft); }
+
+    int m_framesLeft;
+};
+
+}  // namespace
+
+void KillInFrame(int frames) {
+    Scenes::Persistent().AddChild("FrameFuse").Add<FrameFuse>(frames);
+}
+
+void KillAfterWrites(int writes) {
+    writesLeft = writes;
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    // Which of the two it calls depends on how SQLite was built.
+    for (const char* name : {"pwrite", "pwrite64"}) {
+        files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(WriteAndCount));
+    }
+}
+
+}  // namespace vidovaro::playtest
