@@ -38,7 +38,8 @@ class WindowedGame {
 public:
     explicit WindowedGame(const CommandLine& arguments)
         : m_application(Options(arguments), {m_clock, *m_renderer, *m_audio, m_vibrator}) {
-        if (const auto icon = platform::RasteriseSvg(platform::ReadAsset("art/icons/chip.svg").value_or(""))) {
+        if (const auto icon =
+                platform::RasteriseSvg(platform::ReadAsset("art/icons/chip.svg").value_or(""))) {
             m_window.SetIcon(*icon);
         }
     }

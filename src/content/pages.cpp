@@ -1,7 +1,7 @@
 #include "content/pages.h"
 
-#include "content/dormant/booster_shop_page.h"
 #include "content/chests/chests.h"
+#include "content/dormant/booster_shop_page.h"
 #include "content/dormant/collections_page.h"
 #include "content/dormant/earner_pages.h"
 #include "content/dormant/free_upgrade_page.h"

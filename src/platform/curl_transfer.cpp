@@ -10,10 +10,12 @@ CurlTransfer::CurlTransfer(HttpRequest request) : m_request(std::move(request)),
     SetDestination();
     SetHeaders();
     if (m_request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(m_request.body.size()));
         curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, m_request.body.data());
     }
-    curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(m_request.timeoutSeconds * 1000)));
+    curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS,
+                     std::max(1L, static_cast<long>(m_request.timeoutSeconds * 1000)));
     curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name look-up that hangs.
     curl_easy_setopt(Handle(), CURLOPT_ERRORBUFFER, m_error.data());

@@ -40,13 +40,14 @@ Store::Value ValueAt(sqlite3_stmt* row, int column) {
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Store::Value& value) {
-    return std::visit(Overloaded{[&](std::int64_t number) { return sqlite3_bind_int64(statement, index, number); },
-                                 [&](double number) { return sqlite3_bind_double(statement, index, number); },
-                                 [&](const std::string& text) {
-                                     return sqlite3_bind_text64(statement, index, text.data(), text.size(),
-                                                                SQLITE_TRANSIENT, SQLITE_UTF8);
-                                 }},
-                      value);
+    return std::visit(
+        Overloaded{[&](std::int64_t number) { return sqlite3_bind_int64(statement, index, number); },
+                   [&](double number) { return sqlite3_bind_double(statement, index, number); },
+                   [&](const std::string& text) {
+                       return sqlite3_bind_text64(statement, index, text.data(), text.size(),
+                                                  SQLITE_TRANSIENT, SQLITE_UTF8);
+                   }},
+        value);
 }
 
 /// Renames the file and its write-ahead log to the first name that is free, which it returns.
@@ -164,7 +165,8 @@ bool SqliteStore::Commit() {
     try {
         m_database->Write(*this, m_pendingKeys);
     } catch (const DatabaseError& error) {
-        if (!m_failureReported) ReportError("cannot save to " + m_path + ": " + error.what() + "; will try again");
+        if (!m_failureReported)
+            ReportError("cannot save to " + m_path + ": " + error.what() + "; will try again");
         m_failureReported = true;
         return false;
     }

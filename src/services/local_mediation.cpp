@@ -23,7 +23,8 @@ bool LocalMediation::IsReady(TavrosiSDKAdType kind, const std::string& /*placeme
 }
 
 void LocalMediation::Show(TavrosiSDKAdType kind, const std::string& placementId) {
-    if (!SlotOf(kind).ready.exchange(false)) return Notify(kind, Event::DisplayFailed, placementId, "not loaded");
+    if (!SlotOf(kind).ready.exchange(false))
+        return Notify(kind, Event::DisplayFailed, placementId, "not loaded");
 
     auto onClosed = [self = Handle<LocalMediation>(this), kind, placementId] {
         if (!self) return;
@@ -36,11 +37,13 @@ void LocalMediation::Show(TavrosiSDKAdType kind, const std::string& placementId)
     Notify(kind, Event::Displayed, placementId);
 }
 
-void LocalMediation::CreateBanner(const std::string& placementId, BannerPosition /*position*/, Color /*background*/) {
+void LocalMediation::CreateBanner(const std::string& placementId, BannerPosition /*position*/,
+                                  Color /*background*/) {
     Load(TavrosiSDKAdType::banner, placementId);
 }
 
-void LocalMediation::Notify(TavrosiSDKAdType kind, Event event, const std::string& placementId, std::string error) {
+void LocalMediation::Notify(TavrosiSDKAdType kind, Event event, const std::string& placementId,
+                            std::string error) {
     AdNotification notification{event, placementId, AdInfo{"sample", placementId}, std::move(error)};
     m_thread.Post([&slot = SlotOf(kind), notification = std::move(notification)] {
         if (notification.event == Event::Loaded) slot.ready = true;

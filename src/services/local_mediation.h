@@ -20,7 +20,8 @@ public:
     /// cannot start.
     using VideoPlayer = std::function<bool(std::function<void()> onClosed)>;
 
-    LocalMediation(NotificationThread& thread, VideoPlayer player) : m_thread(thread), m_player(std::move(player)) {}
+    LocalMediation(NotificationThread& thread, VideoPlayer player)
+        : m_thread(thread), m_player(std::move(player)) {}
 
     /// Holds for every load or show from now on.
     void SetFault(Fault fault) { m_fault = fault; }
@@ -39,7 +40,9 @@ public:
     /// Main thread only.
     void Show(TavrosiSDKAdType kind, const std::string& placementId) override;
     void CreateBanner(const std::string& placementId, BannerPosition position, Color background) override;
-    void SetBannerVisible(const std::string& /*placementId*/, bool visible) override { m_bannerVisible = visible; }
+    void SetBannerVisible(const std::string& /*placementId*/, bool visible) override {
+        m_bannerVisible = visible;
+    }
 
 private:
     using Event = AdNotification::Event;

@@ -13,7 +13,9 @@ public:
         factory = [] { return std::make_unique<LocalReview>(); };
     }
 
-    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onAnswer) override { onAnswer("local"); }
+    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onAnswer) override {
+        onAnswer("local");
+    }
     void LaunchReviewFlow(const ReviewInfo& /*info*/, std::function<void()> onEnd) override { onEnd(); }
 };
 

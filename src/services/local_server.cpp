@@ -23,7 +23,9 @@ constexpr int kNotFound = 404;
 class LocalServer::Listener {
 public:
     Listener() {
-        const auto dispatch = [this](const httplib::Request& in, httplib::Response& out) { Dispatch(in, out); };
+        const auto dispatch = [this](const httplib::Request& in, httplib::Response& out) {
+            Dispatch(in, out);
+        };
         m_server.Get(".*", dispatch).Post(".*", dispatch);
         m_server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         // An idle connection would hold a thread, and with it the shutdown.
@@ -31,7 +33,8 @@ public:
         // The default options would let another process share the port.
         m_server.set_socket_options([](socket_t) {});
         m_port = m_server.bind_to_any_port(kAddress);
-        if (m_port < 0) throw std::runtime_error("the local server cannot listen on " + std::string(kAddress));
+        if (m_port < 0)
+            throw std::runtime_error("the local server cannot listen on " + std::string(kAddress));
         m_thread = std::jthread([this] {
             m_server.listen_after_bind();
             m_ended = true;

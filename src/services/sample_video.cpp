@@ -51,7 +51,8 @@ void UISampleVideo::ShowMoment(float seconds) {
     for (int index = 0; Node * node : m_tips) node->SetActive(index++ == tip % std::ssize(m_tips));
 
     const int secondsLeft = static_cast<int>(std::ceil(kSeconds - seconds));
-    if (std::exchange(m_secondsShown, secondsLeft) != secondsLeft) m_countdownText->SetText(std::to_string(secondsLeft));
+    if (std::exchange(m_secondsShown, secondsLeft) != secondsLeft)
+        m_countdownText->SetText(std::to_string(secondsLeft));
     m_countdown->SetActive(!IsOver());
     m_closeButton->SetActive(IsOver());
 }

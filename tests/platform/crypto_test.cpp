@@ -38,7 +38,8 @@ TEST(Crypto, AesEcbMatchesFips197) {
 TEST(Crypto, EveryLengthSurvivesARoundTrip) {
     for (std::size_t length = 0; length <= 33; ++length) {
         const std::string plain = SecureRandomBytes(length);
-        EXPECT_EQ(DesCbcDecrypt("8bytekey", "8byte-iv", *DesCbcEncrypt("8bytekey", "8byte-iv", plain)), plain);
+        EXPECT_EQ(DesCbcDecrypt("8bytekey", "8byte-iv", *DesCbcEncrypt("8bytekey", "8byte-iv", plain)),
+                  plain);
         EXPECT_EQ(Aes128EcbDecrypt("sixteen byte key", *Aes128EcbEncrypt("sixteen byte key", plain)), plain);
     }
 }
@@ -69,7 +70,8 @@ TEST(Crypto, Base64MatchesRfc4648AndRefusesAnythingElse) {
         EXPECT_EQ(Base64Decode(text), bytes);
     }
     EXPECT_EQ(Base64Decode(" Zm9v\r\nYmFy\n"), "foobar");
-    for (const char* text : {"Zg", "Zm9v!!!!", "Z===", "====", "Zg==Zg=="}) EXPECT_FALSE(Base64Decode(text)) << text;
+    for (const char* text : {"Zg", "Zm9v!!!!", "Z===", "====", "Zg==Zg=="})
+        EXPECT_FALSE(Base64Decode(text)) << text;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using testing::HasSubstr;
 /// Runs a server on a free loopback port for as long as it lives.
 class Serving {
 public:
-    explicit Serving(httplib::Server& server) : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")) {
+    explicit Serving(httplib::Server& server)
+        : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")) {
         server.set_keep_alive_max_count(1);
         m_thread = std::jthread([&server] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -110,7 +111,8 @@ TEST_F(CurlHttpClientTest, RefusesACertificateThatNoAuthoritySigned) {
     const std::string certificate = folder / "certificate.pem";
     const std::string key = folder / "key.pem";
     const std::string command =
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -out '" +
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-out '" +
         certificate + "' -keyout '" + key + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer secure(certificate.c_str(), key.c_str());

@@ -41,11 +41,12 @@ protected:
 };
 
 TEST_F(SqliteStoreTest, KeepsWhatWasCommittedWithItsType) {
-    const std::map<std::string, Value> values = {{"whole", std::numeric_limits<std::int64_t>::min()},
-                                                 {"float", 2.0},
-                                                 {"digits", "12"},
-                                                 {"empty", ""},
-                                                 {"'); DROP TABLE preferences; --", std::string("a\0\xff", 3)}};
+    const std::map<std::string, Value> values = {
+        {"whole", std::numeric_limits<std::int64_t>::min()},
+        {"float", 2.0},
+        {"digits", "12"},
+        {"empty", ""},
+        {"'); DROP TABLE preferences; --", std::string("a\0\xff", 3)}};
     {
         SqliteStore store(path);
         for (const auto& [key, value] : values) store.Set(key, value);

@@ -29,7 +29,7 @@ bool ShowsExactly(const GameState& state, const std::string& text) {
 
 void StartAutoSpin(Player& player) {
     WaitForMachine(player);
-    player.Do(std::string("down ") + kSpin);
+    player.Do(std::string("down ").append(kSpin));
     player.Wait(0.7);
     player.Do("up");
 }

@@ -33,11 +33,13 @@ TEST(LocalServer, RoutesByMethodAndPathAndOutlivesAHandlerThatThrows) {
     const platform::VirtualClock clock;
     LocalServer server(clock);
     server.Get("/broken", [](const auto&) -> LocalServer::Reply { throw std::runtime_error("broken"); });
-    server.Post("/echo", [](const LocalServer::Request& request) { return LocalServer::Reply{.body = request.body}; });
+    server.Post("/echo",
+                [](const LocalServer::Request& request) { return LocalServer::Reply{.body = request.body}; });
 
     EXPECT_EQ(Fetch({.url = server.Url() + "/broken"}).status, 500);
     EXPECT_EQ(Fetch({.url = server.Url() + "/echo"}).status, 404);
-    EXPECT_EQ(Fetch({.method = HttpRequest::Method::Post, .url = server.Url() + "/echo", .body = "hi"}).body, "hi");
+    EXPECT_EQ(Fetch({.method = HttpRequest::Method::Post, .url = server.Url() + "/echo", .body = "hi"}).body,
+              "hi");
 }
 
 TEST(LocalServer, CanBeStoppedAsSoonAsItHasStarted) {

@@ -94,7 +94,8 @@ std::vector<Node*> ReachableButtons() {
     std::vector<Node*> nodes;
     for (const Button* button : Scenes::FindAll<Button>()) {
         Node& node = button->Owner();
-        if (button->AcceptsInput() && CentreIsInView(node) && PressTargetOver(node) == &node) nodes.push_back(&node);
+        if (button->AcceptsInput() && CentreIsInView(node) && PressTargetOver(node) == &node)
+            nodes.push_back(&node);
     }
     return nodes;
 }

@@ -28,11 +28,13 @@ void AddOffer(Node& shelf, int hammers, int replays, int price) {
     Glow(offer, Top(0, 180, 280));
     Picture(offer, BoosterIcon(hammers > 0), Top(0, 180, 200));
     offer.m_numberText = Plate(offer, "Number", {}, Top(120, 240, 100, 76)).label;
-    offer.m_priceText = TextButton(offer, "BoostersButton", {}, Hue::Gold, Bottom(0, 80, 340, 110), "icons/coin").label;
+    offer.m_priceText =
+        TextButton(offer, "BoostersButton", {}, Hue::Gold, Bottom(0, 80, 340, 110), "icons/coin").label;
 }
 
 void AddWallet(Node& dialog, std::string button, Currency currency, float x) {
-    CashCounter(PictureButton(dialog, std::move(button), {}, Top(x, 180, 380, 84)).face, "Balance", currency, Fill());
+    CashCounter(PictureButton(dialog, std::move(button), {}, Top(x, 180, 380, 84)).face, "Balance", currency,
+                Fill());
 }
 
 void AddStock(Node& dialog, bool isHammer, float x) {

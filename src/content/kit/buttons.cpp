@@ -25,7 +25,8 @@ std::string SpriteOf(std::string shape, Hue hue) {
 // A touch radius loses to any panel that holds the point, so it helps only where the button stands free.
 // The margin that must also hold on a dialog is therefore given as part of the button's own rectangle.
 void AddTouchMargin(Node& node) {
-    const Vec2 margin = glm::clamp((Vec2{kFingertip} - node.Size()) / 2.0f, kLeastTouchMargin, kGreatestTouchMargin);
+    const Vec2 margin =
+        glm::clamp((Vec2{kFingertip} - node.Size()) / 2.0f, kLeastTouchMargin, kGreatestTouchMargin);
     auto& touch = node.Add<TavrosiRadiusTouchUI>();
     touch.UseInnerBorderOffset({margin.x, margin.y, margin.x, margin.y});
     touch.SetTouchRadius(Margins::All(kLeastTouchMargin));
@@ -42,7 +43,8 @@ ButtonParts BuildButton(Parent parent, std::string name, std::string_view sprite
 
     Button& button = Clickable(node);
     AddTouchMargin(node);
-    button.onStateChanged = [&face, &press = face.Owner().Add<PressScale>(), disabledSprite](ButtonState state) {
+    button.onStateChanged = [&face, &press = face.Owner().Add<PressScale>(),
+                             disabledSprite](ButtonState state) {
         const bool pressed = state == ButtonState::Pressed;
         const bool disabled = state == ButtonState::Disabled;
         press.SetPressed(pressed);
@@ -59,8 +61,8 @@ LabelledButtonParts WithLabel(const ButtonParts& parts, const Words& words, cons
 
 }  // namespace
 
-LabelledButtonParts TextButton(Parent parent, std::string name, const Words& words, Hue hue, const Place& place,
-                               std::string_view icon) {
+LabelledButtonParts TextButton(Parent parent, std::string name, const Words& words, Hue hue,
+                               const Place& place, std::string_view icon) {
     const ButtonParts parts = BuildButton(parent, std::move(name), SpriteOf("kit/button_", hue), place,
                                           Sprite::Load("kit/button_grey"));
     const float scale = parts.node.Size().y / kButtonHeight;
@@ -71,7 +73,8 @@ LabelledButtonParts TextButton(Parent parent, std::string name, const Words& wor
                      Fill(left * scale, 26 * scale, 28 * scale, 6 * scale));
 }
 
-LabelledButtonParts VideoButton(Parent parent, std::string name, const Words& words, const Place& place, Hue hue) {
+LabelledButtonParts VideoButton(Parent parent, std::string name, const Words& words, const Place& place,
+                                Hue hue) {
     return TextButton(parent, std::move(name), words, hue, place, "kit/video");
 }
 
@@ -86,14 +89,17 @@ LabelledButtonParts IconButton(Parent parent, std::string name, std::string_view
                      BottomBand(2, 46, -22));
 }
 
-LabelledButtonParts Tab(Parent parent, std::string name, const Words& words, bool selected, const Place& place) {
-    return WithLabel(PictureButton(parent, std::move(name), selected ? "kit/tab_on" : "kit/tab_off", place), words,
-                     Heading(44).Colored(selected ? kWhite : palette::kLilac).OneLine(), Fill(24, 12, 24, 8));
+LabelledButtonParts Tab(Parent parent, std::string name, const Words& words, bool selected,
+                        const Place& place) {
+    return WithLabel(PictureButton(parent, std::move(name), selected ? "kit/tab_on" : "kit/tab_off", place),
+                     words, Heading(44).Colored(selected ? kWhite : palette::kLilac).OneLine(),
+                     Fill(24, 12, 24, 8));
 }
 
-ButtonParts RoundButton(Parent parent, std::string name, std::string_view glyph, Hue hue, const Place& place) {
-    const ButtonParts parts =
-        BuildButton(parent, std::move(name), SpriteOf("kit/round_", hue), place, Sprite::Load("kit/round_grey"));
+ButtonParts RoundButton(Parent parent, std::string name, std::string_view glyph, Hue hue,
+                        const Place& place) {
+    const ButtonParts parts = BuildButton(parent, std::move(name), SpriteOf("kit/round_", hue), place,
+                                          Sprite::Load("kit/round_grey"));
     const float height = parts.node.Size().y;
     Picture(parts.face, "Icon", glyph, At(0, height * 0.04f, height * 0.58f));
     return parts;

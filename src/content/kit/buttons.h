@@ -22,8 +22,8 @@ struct LabelledButtonParts {
 };
 
 /// A glossy button, with an icon at the left of its label when one is named.
-LabelledButtonParts TextButton(Parent parent, std::string name, const Words& words, Hue hue, const Place& place,
-                               std::string_view icon = {});
+LabelledButtonParts TextButton(Parent parent, std::string name, const Words& words, Hue hue,
+                               const Place& place, std::string_view icon = {});
 /// The button that plays a rewarded video.
 LabelledButtonParts VideoButton(Parent parent, std::string name, const Words& words, const Place& place,
                                 Hue hue = Hue::Blue);
@@ -33,7 +33,8 @@ LabelledButtonParts LinkButton(Parent parent, std::string name, const Words& wor
 /// A picture with a caption over its lower edge.
 LabelledButtonParts IconButton(Parent parent, std::string name, std::string_view icon, const Words& caption,
                                const Place& place);
-LabelledButtonParts Tab(Parent parent, std::string name, const Words& words, bool selected, const Place& place);
+LabelledButtonParts Tab(Parent parent, std::string name, const Words& words, bool selected,
+                        const Place& place);
 
 ButtonParts RoundButton(Parent parent, std::string name, std::string_view glyph, Hue hue, const Place& place);
 ButtonParts CloseButton(Parent parent, std::string name, const Place& place);

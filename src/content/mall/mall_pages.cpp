@@ -31,8 +31,10 @@ TavrosiOLMallItem& BundleCard(Node& list, const TavrosiOLMallItemEntity::Item& b
           BottomBand(35, 52, 16));
 
     auto& info = card.Owner().Add<TavrosiOLMallInfo>();
-    info.m_nameText = Label(card, "NameText", {}, Body(50).Colored(palette::kPurple).OneLine(), TopBand(54, 64, 24));
-    const LabelledButtonParts buy = TextButton(card, "MallBuyButton", {}, Hue::Green, Bottom(0, 82, 400, 116));
+    info.m_nameText =
+        Label(card, "NameText", {}, Body(50).Colored(palette::kPurple).OneLine(), TopBand(54, 64, 24));
+    const LabelledButtonParts buy =
+        TextButton(card, "MallBuyButton", {}, Hue::Green, Bottom(0, 82, 400, 116));
     info.m_priceText = WithSymbolOf(bundle.m_currency, buy.label);
     info.m_buyButton = buy.button;
     card.m_infoHandler = info;
@@ -42,13 +44,15 @@ TavrosiOLMallItem& BundleCard(Node& list, const TavrosiOLMallItemEntity::Item& b
 TavrosiOLItemHandler& ItemList(Parent page, const MallCatalogue& catalogue) {
     auto& items = Group(page, "Items").Add<TavrosiOLItemHandler>();
     items.m_canvasGroup = items.Owner().Add<CanvasGroup>();
-    Node& list = List(items, "List", {.size = kCardSize, .columns = 2, .gap = 24}, Column(1040, 90, 456)).content;
+    Node& list =
+        List(items, "List", {.size = kCardSize, .columns = 2, .gap = 24}, Column(1040, 90, 456)).content;
     for (const auto& bundle : catalogue.bundles) {
         const CardTone tone = &bundle == &catalogue.bundles.back() ? CardTone::Gold : CardTone::Cream;
         items.m_items.emplace_back(BundleCard(list, bundle, tone));
     }
     CashCounter(items, "Amber", Currency::Amber, Top(-280, 380, 400, 84));
-    TextButton(items, "DeliveringButton", "MENU_MALL_ORDERS_TEXT", Hue::Blue, Top(282, 382, 450, 116), "mall/van");
+    TextButton(items, "DeliveringButton", "MENU_MALL_ORDERS_TEXT", Hue::Blue, Top(282, 382, 450, 116),
+               "mall/van");
     InGameOnlyNote(items, BottomBand(50, 50, 30));
     return items;
 }
@@ -63,7 +67,8 @@ TavrosiOLMallOrderForm& OrderForm(Parent page, const MallCatalogue& catalogue) {
     form.m_termsText = offer.terms;
     form.m_pendingTime = catalogue.pendingTime;
     form.m_deliveryTime = catalogue.deliveryTime;
-    TextButton(dialog, "OrderConfirmButton", "MENU_SENDREVIEW_BUTTON_TEXT", Hue::Green, Bottom(0, 155, 480, 140));
+    TextButton(dialog, "OrderConfirmButton", "MENU_SENDREVIEW_BUTTON_TEXT", Hue::Green,
+               Bottom(0, 155, 480, 140));
     return form;
 }
 
@@ -98,7 +103,8 @@ Image& LayOutAnnouncement(Parent page, const Words& title, const Words& text, st
     Label(dialog, text, Body(), TopBand(730, 190, 80));
     Node& shelf = Grid(Well(dialog, "Shelf", TopBand(955, 220, 70)), "Bundles",
                        {.size = {180, 180}, .columns = 0, .gap = 12}, Fill(20));
-    for (const auto& bundle : catalogue.bundles) Picture(shelf, "Bundle", {}, At(0, 0, 180)).sprite = bundle.m_icon;
+    for (const auto& bundle : catalogue.bundles)
+        Picture(shelf, "Bundle", {}, At(0, 0, 180)).sprite = bundle.m_icon;
     InGameOnlyNote(dialog, TopBand(1108, 42, 60), Tone::Light);
     TextButton(dialog, std::move(button), caption, Hue::Green, Bottom(0, 165, 480, 140));
     return front;

@@ -6,7 +6,7 @@
 namespace vidovaro {
 class StageTrack;
 enum class RedeemStage;
-}
+}  // namespace vidovaro
 
 namespace vidovaro::content {
 

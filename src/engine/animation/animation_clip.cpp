@@ -71,7 +71,8 @@ Keyframes<Vec2> AnimationClip::ThereAndBack(Vec2 from, Vec2 to, int times) const
     const int legs = 2 * std::max(times, 1);
     Keyframes<Vec2> keys;
     for (int leg = 0; leg <= legs; ++leg) {
-        keys.push_back({m_seconds * static_cast<float>(leg) / static_cast<float>(legs), leg % 2 == 0 ? from : to});
+        keys.push_back(
+            {m_seconds * static_cast<float>(leg) / static_cast<float>(legs), leg % 2 == 0 ? from : to});
     }
     return keys;
 }

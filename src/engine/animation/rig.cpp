@@ -11,7 +11,8 @@ using Property = AnimationClip::Property;
 
 Node* FindTarget(Node& root, const std::string& name, const AnimationClip& clip) {
     Node* node = name.empty() ? &root : root.FindDescendant(name);
-    if (!node) platform::ReportError("The clip " + clip.Name() + " finds no " + name + " under " + root.Name());
+    if (!node)
+        platform::ReportError("The clip " + clip.Name() + " finds no " + name + " under " + root.Name());
     return node;
 }
 
@@ -36,8 +37,9 @@ void Rig::Bind(const AnimationClip& clip, Node& root) {
 }
 
 void Rig::BindTrack(const AnimationClip::Track& track, Node& node) {
-    auto channel = std::ranges::find_if(
-        m_channels, [&](const Channel& each) { return each.node == &node && each.property == track.property; });
+    auto channel = std::ranges::find_if(m_channels, [&](const Channel& each) {
+        return each.node == &node && each.property == track.property;
+    });
     if (channel == m_channels.end()) {
         channel = m_channels.insert(channel, {.node = node, .property = track.property});
         if (track.property == Property::Alpha) channel->group = node.GetOrAdd<CanvasGroup>();
@@ -49,13 +51,14 @@ void Rig::BindTrack(const AnimationClip::Track& track, Node& node) {
 }
 
 void Rig::BindSprites(const AnimationClip::SpriteTrack& track, Image& image) {
-    auto channel =
-        std::ranges::find_if(m_spriteChannels, [&](const SpriteChannel& each) { return each.image == &image; });
+    auto channel = std::ranges::find_if(m_spriteChannels,
+                                        [&](const SpriteChannel& each) { return each.image == &image; });
     if (channel == m_spriteChannels.end()) {
         channel = m_spriteChannels.insert(channel, {.image = image, .rest = image.sprite});
         channel->keysByClip.resize(m_clipCount);
     }
-    for (const auto& key : track.keys) channel->keysByClip.back().push_back({key.time, Sprite::Load(key.value)});
+    for (const auto& key : track.keys)
+        channel->keysByClip.back().push_back({key.time, Sprite::Load(key.value)});
 }
 
 void Rig::HoldPose() {

@@ -36,7 +36,8 @@ void DrawList::Cover(const Rect& area) {
 void DrawList::Submit(platform::Renderer& renderer) const {
     std::span<const platform::Vertex> vertices = m_vertices;
     for (const auto& [state, vertexCount] : m_batches) {
-        if (const auto clip = ToPixels(state.clip.Intersection(m_viewport)); clip.width > 0 && clip.height > 0) {
+        if (const auto clip = ToPixels(state.clip.Intersection(m_viewport));
+            clip.width > 0 && clip.height > 0) {
             renderer.SetClip(clip);
             renderer.DrawTriangles(state.texture, state.blend, vertices.first(vertexCount));
         }

@@ -16,7 +16,8 @@ public:
     void Begin(const Rect& viewport);
     void Add(platform::TextureId texture, platform::Blend blend, const Rect& clip,
              std::span<const platform::Vertex> vertices);
-    /// Announces that `area` is about to be painted opaque. If that is everything, what came before is dropped.
+    /// Announces that `area` is about to be painted opaque. If that is everything, what came before is
+    /// dropped.
     void Cover(const Rect& area);
     void Submit(platform::Renderer& renderer) const;
 

@@ -23,7 +23,8 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
 
 bool Graphic::Contains(Vec2 screenPoint) const {
     const Affine toWorld = Owner().WorldTransform();
-    return toWorld.IsInvertible() && Owner().LocalRect().Contains(toWorld.Inverse().Apply(Screen::ToWorld(screenPoint)));
+    return toWorld.IsInvertible() &&
+           Owner().LocalRect().Contains(toWorld.Inverse().Apply(Screen::ToWorld(screenPoint)));
 }
 
 bool Graphic::IsVisible() const {

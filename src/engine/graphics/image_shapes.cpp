@@ -15,13 +15,16 @@ struct Slice {
     float uvFrom, uvTo;
 };
 
-std::array<Slice, 3> SliceAxis(float from, float to, float lowBorder, float highBorder, float naturalSize, float scale) {
+std::array<Slice, 3> SliceAxis(float from, float to, float lowBorder, float highBorder, float naturalSize,
+                               float scale) {
     const float kept = std::min(1.0f, (to - from) / std::max(kSliver, (lowBorder + highBorder) * scale));
     const float low = from + lowBorder * kept * scale;
     const float high = kept < 1 ? low : to - highBorder * scale;
     const float uvLow = lowBorder * kept / naturalSize;
     const float uvHigh = 1 - highBorder * kept / naturalSize;
-    return {{{from, low, 0, uvLow}, {low, high, uvLow, std::max(uvHigh, uvLow + kSliver)}, {high, to, uvHigh, 1}}};
+    return {{{from, low, 0, uvLow},
+             {low, high, uvLow, std::max(uvHigh, uvLow + kSliver)},
+             {high, to, uvHigh, 1}}};
 }
 
 /// The part of tile `index` that lies between `from` and `to`, when the first tile starts at `origin`.
@@ -63,7 +66,8 @@ void DrawSlices(Painter& painter, const Rect& rect, const Sprite& sprite, float 
     }
 }
 
-void DrawTiles(Painter& painter, const Rect& rect, const Sprite& sprite, Vec2 tileSize, Vec2 offset, Color color) {
+void DrawTiles(Painter& painter, const Rect& rect, const Sprite& sprite, Vec2 tileSize, Vec2 offset,
+               Color color) {
     const Vec2 origin = rect.min - glm::fract(offset) * tileSize;
     const Vec2 count = glm::ceil((rect.max - origin) / tileSize);
     if (!(count.x >= 1 && count.y >= 1 && count.x * count.y <= kMostTiles)) return;
@@ -81,9 +85,11 @@ void DrawSector(Painter& painter, const Rect& rect, const Rect& uv, float turns,
     constexpr int kOctants = 8;
     const auto corner = [&](Vec2 fraction) { return Painter::Corner{rect.At(fraction), uv.At(fraction)}; };
     const auto edge = [&](int octant) {
-        return corner(EdgePoint(std::copysign(std::min(static_cast<float>(octant) / kOctants, std::abs(turns)), turns)));
+        return corner(EdgePoint(
+            std::copysign(std::min(static_cast<float>(octant) / kOctants, std::abs(turns)), turns)));
     };
-    for (int octant = 0; octant < kOctants && static_cast<float>(octant) < std::abs(turns) * kOctants; ++octant) {
+    for (int octant = 0; octant < kOctants && static_cast<float>(octant) < std::abs(turns) * kOctants;
+         ++octant) {
         painter.Triangle({corner(Vec2{0.5f}), edge(octant), edge(octant + 1)}, color);
     }
 }

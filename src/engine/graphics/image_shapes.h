@@ -15,7 +15,8 @@ float FittingBorderScale(const Sprite& sprite, Vec2 size, float wanted);
 void DrawSlices(Painter& painter, const Rect& rect, const Sprite& sprite, float borderScale, Color color);
 
 /// Repeats the sprite; `offset` scrolls it, in tiles.
-void DrawTiles(Painter& painter, const Rect& rect, const Sprite& sprite, Vec2 tileSize, Vec2 offset, Color color);
+void DrawTiles(Painter& painter, const Rect& rect, const Sprite& sprite, Vec2 tileSize, Vec2 offset,
+               Color color);
 
 /// The sector of the painter's sprite from twelve o'clock through `turns`, clockwise when positive.
 void DrawSector(Painter& painter, const Rect& rect, const Rect& uv, float turns, Color color);

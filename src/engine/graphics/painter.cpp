@@ -64,7 +64,8 @@ const Raster& Painter::CurrentRaster() {
     if (!m_raster) {
         const float stretch = std::min(kLargestUsefulStretch, EvenScale(m_spriteSize / m_sprite.Size()));
         const Vec2 pixelScale = PixelScale();
-        m_raster = m_sprites.Get(m_sprite, stretch * std::max(pixelScale.x, pixelScale.y), stretch * ScreenScale());
+        m_raster =
+            m_sprites.Get(m_sprite, stretch * std::max(pixelScale.x, pixelScale.y), stretch * ScreenScale());
     }
     return *m_raster;
 }
@@ -83,8 +84,9 @@ void Painter::Quad(const Rect& rect, Color color, const Rect& uv) {
 /// Draws a large opaque middle without blending, and only the frame around it with.
 void Painter::SplitQuad(const Rect& rect, const Rect& uv, Rgba color) {
     const Rect middle = uv.Intersection(m_raster->opaque);
-    const Rect covered =
-        middle.IsEmpty() ? Rect{} : m_toWindow.Bounds(PartShowing(rect, uv, middle)).Intersection(m_windowClip);
+    const Rect covered = middle.IsEmpty()
+                             ? Rect{}
+                             : m_toWindow.Bounds(PartShowing(rect, uv, middle)).Intersection(m_windowClip);
     if (covered.IsEmpty() || covered.Width() * covered.Height() < kOpaqueBatchPixels) {
         return AddQuad(m_toWindow, rect, uv, color, false);
     }
@@ -118,7 +120,9 @@ void Painter::Triangle(const std::array<Corner, 3>& corners, Color color) {
                       glm::max(a.position, glm::max(b.position, c.position))};
     if (tint.a == 0 || !Shows(bounds) || CurrentRaster().content.IsEmpty()) return;
 
-    const auto vertex = [&](const Corner& corner) { return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint); };
+    const auto vertex = [&](const Corner& corner) {
+        return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint);
+    };
     const Vertex vertices[] = {vertex(a), vertex(b), vertex(c)};
     m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, m_windowClip, vertices);
 }

@@ -16,11 +16,14 @@ public:
     void Visit(const Node& node, PlacedGraphic place) {
         place.localToWorld = place.localToWorld * node.LocalTransformIn(place.rect);
         place.rect = node.RectIn(place.rect);
-        if (!place.localToWorld.IsInvertible() || !ApplyCanvas(node, place) || !ApplyGroupAndClip(node, place)) return;
+        if (!place.localToWorld.IsInvertible() || !ApplyCanvas(node, place) ||
+            !ApplyGroupAndClip(node, place))
+            return;
 
         for (const auto& component : node.Components()) {
             place.graphic = dynamic_cast<Graphic*>(component.get());
-            if (place.graphic && place.graphic->IsRunning() && place.graphic->color.a > 0) m_graphics.push_back(place);
+            if (place.graphic && place.graphic->IsRunning() && place.graphic->color.a > 0)
+                m_graphics.push_back(place);
         }
         for (int i = 0; i < node.ChildCount(); ++i) {
             if (const Node& child = node.Child(i); child.IsActive()) Visit(child, place);
@@ -39,7 +42,8 @@ private:
     }
 
     static bool ApplyGroupAndClip(const Node& node, PlacedGraphic& place) {
-        if (const auto* group = node.Get<CanvasGroup>(); group && group->IsRunning()) place.alpha *= Clamp01(group->alpha);
+        if (const auto* group = node.Get<CanvasGroup>(); group && group->IsRunning())
+            place.alpha *= Clamp01(group->alpha);
         if (const auto* clip = node.Get<ClipRect>(); clip && clip->IsRunning()) {
             place.clip = place.clip.Intersection(clip->WorldRect(place.localToWorld, place.rect));
         }
@@ -58,7 +62,8 @@ void ListGraphics(const Node& root, const Rect& view, std::vector<PlacedGraphic>
     PlacedGraphic outside;
     outside.clip = view;
     if (root.IsActive()) SceneWalk(view, graphics).Visit(root, outside);
-    std::ranges::stable_sort(graphics, {}, [](const PlacedGraphic& each) { return std::pair(each.sortingOrder, each.layer); });
+    std::ranges::stable_sort(
+        graphics, {}, [](const PlacedGraphic& each) { return std::pair(each.sortingOrder, each.layer); });
 }
 
 }  // namespace vidovaro

@@ -10,7 +10,8 @@
 namespace vidovaro {
 namespace {
 
-constexpr const char* kPlaceholder = R"(<svg width="96" height="96"><rect width="96" height="96" fill="#F0F"/></svg>)";
+constexpr const char* kPlaceholder =
+    R"(<svg width="96" height="96"><rect width="96" height="96" fill="#F0F"/></svg>)";
 
 std::string PathOf(std::string_view name) {
     return "art/" + std::string(name) + ".svg";

@@ -57,10 +57,12 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     return document;
 }
 
-// The rasteriser's own scaling rounds the size up, which leaves a half-covered last row and column. Attributes
-// appended to the root override the earlier ones, and make the picture end exactly on the pixel grid.
+// The rasteriser's own scaling rounds the size up, which leaves a half-covered last row and column.
+// Attributes appended to the root override the earlier ones, and make the picture end exactly on the pixel
+// grid.
 platform::Bitmap SvgDocument::Rasterise(int width, int height) const {
-    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
+    std::string attributes =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
     if (!m_hasViewBox) attributes += fmt::format(R"( viewBox="0 0 {} {}")", m_size.x, m_size.y);
     auto bitmap = platform::RasteriseSvg(std::string(m_text).insert(m_attributesEnd, attributes));
     return bitmap ? std::move(*bitmap) : platform::Bitmap(width, height);

@@ -24,7 +24,8 @@ Texture::Texture(int width, int height, Color32 fill)
 
 Texture::Texture(const platform::Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
     for (int y = 0; y < m_height; ++y) {
-        std::copy_n(bitmap.pixels.data() + IndexOf(0, m_height - 1 - y), m_width, m_pixels.data() + IndexOf(0, y));
+        std::copy_n(bitmap.pixels.data() + IndexOf(0, m_height - 1 - y), m_width,
+                    m_pixels.data() + IndexOf(0, y));
     }
 }
 
@@ -70,7 +71,8 @@ std::optional<Texture::Rows> Texture::TakeChangedRows() {
 platform::Bitmap Texture::ToBitmap(Rows rows) const {
     platform::Bitmap bitmap(m_width, rows.end - rows.begin);
     for (int y = rows.begin; y < rows.end; ++y) {
-        std::copy_n(m_pixels.data() + IndexOf(0, y), m_width, bitmap.pixels.data() + IndexOf(0, rows.end - 1 - y));
+        std::copy_n(m_pixels.data() + IndexOf(0, y), m_width,
+                    bitmap.pixels.data() + IndexOf(0, rows.end - 1 - y));
     }
     return bitmap;
 }

@@ -32,7 +32,9 @@ FontFace* FaceOf(const std::string& file) {
 
 /// Control characters, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    const auto within = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
     return within(0, 0x1F) || within(0x7F, 0x9F) || within(0x200B, 0x200F) || within(0xFE00, 0xFE0F) ||
            character == 0xFEFF;
 }

@@ -46,7 +46,8 @@ public:
             const Rect box = InEms(each, kInlineSpriteBox);
             const Vec2 size = sprite.Size() * (box.Width() / std::max(sprite.Size().x, sprite.Size().y));
             m_painter.UseSprite(sprite, size);
-            m_painter.Quad({box.Center() - size / 2.0f, box.Center() + size / 2.0f}, kWhite.WithAlpha(m_look.color.a));
+            m_painter.Quad({box.Center() - size / 2.0f, box.Center() + size / 2.0f},
+                           kWhite.WithAlpha(m_look.color.a));
         }
     }
 
@@ -65,14 +66,17 @@ private:
         const int wanted = Saturate(std::round(character.size * m_pixelsPerUnit));
         if (wanted < 1) return;
         const int pixelsPerEm = std::min(wanted, GlyphAtlas::kLargestPixelsPerEm);
-        const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / m_pixelsPerUnit;
+        const float unitsPerPixel =
+            static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / m_pixelsPerUnit;
         const float bold = character.style.bold ? kBoldSpread * character.size : 0;
-        const auto& entry = m_painter.Glyphs().Get(character.glyph, pixelsPerEm, (spread + bold) / unitsPerPixel);
+        const auto& entry =
+            m_painter.Glyphs().Get(character.glyph, pixelsPerEm, (spread + bold) / unitsPerPixel);
 
         Vec2 pen = m_origin + character.pen + Vec2{bold, 0};
         pen = (m_look.steady ? m_painter.SnapToPixel(pen) : pen) + offset;
         m_painter.UseRaster({.texture = entry.texture, .opaque = {}});
-        m_painter.Quad({pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel}, color, entry.uv);
+        m_painter.Quad({pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel}, color,
+                       entry.uv);
     }
 
     Painter& m_painter;

@@ -41,7 +41,8 @@ std::vector<Cell> Measure(std::span<const StyledCharacter> characters, const Tex
     Glyph previous;
     for (const StyledCharacter& style : characters) {
         const float size = style.size.Resolve(format.fontSize);
-        const Glyph glyph = style.sprite ? Glyph{.advance = kInlineSpriteAdvance} : Fonts::Find(format.font, style.character);
+        const Glyph glyph =
+            style.sprite ? Glyph{.advance = kInlineSpriteAdvance} : Fonts::Find(format.font, style.character);
         const float advance = glyph.advance + (style.bold && glyph.face ? 2 * kBoldSpread : 0);
         cells.push_back({{style, glyph, {}, size}, Fonts::Kerning(previous, glyph) * size, advance * size});
         previous = glyph;
@@ -106,9 +107,11 @@ float FittingScale(std::span<const Cell> cells, const TextFormat& format, Vec2 l
     const auto fits = [&](float size) {
         const Vec2 room = limit * (format.fontSize / size);
         const Paragraph paragraph = BreakLines(cells, format, room.x);
-        return !paragraph.hasBrokenWord && paragraph.size.x <= room.x + kSlack && paragraph.size.y <= room.y + kSlack;
+        return !paragraph.hasBrokenWord && paragraph.size.x <= room.x + kSlack &&
+               paragraph.size.y <= room.y + kSlack;
     };
-    if (!format.shrinkToFit || format.fontSize <= std::max(1.0f, format.minFontSize) || fits(format.fontSize)) return 1;
+    if (!format.shrinkToFit || format.fontSize <= std::max(1.0f, format.minFontSize) || fits(format.fontSize))
+        return 1;
 
     int fitting = std::max(1, Saturate(format.minFontSize));
     int tooLarge = Saturate(std::ceil(format.fontSize));
@@ -130,7 +133,8 @@ void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) {
     for (const Cell& cell : line.cells) {
         if (&cell != &line.cells.front()) pen.x += cell.kerning * layout.scale;
         if (!cell.IsBlank() && (cell.placed.glyph.face || cell.placed.style.sprite)) {
-            layout.characters.push_back({cell.placed.style, cell.placed.glyph, pen, cell.placed.size * layout.scale});
+            layout.characters.push_back(
+                {cell.placed.style, cell.placed.glyph, pen, cell.placed.size * layout.scale});
         }
         pen.x += cell.advance * layout.scale;
     }

@@ -23,7 +23,8 @@ void ZupMovOnEnable::OnEnable() {
 }
 
 void ZupMovOnEnable::OnFrame() {
-    if (m_timer >= 0) m_factor = SmoothDamp(m_factor, m_desiredFactor, m_factorVel, m_speedFactor, Time::Delta());
+    if (m_timer >= 0)
+        m_factor = SmoothDamp(m_factor, m_desiredFactor, m_factorVel, m_speedFactor, Time::Delta());
     Place();
     m_timer += Time::Delta() * m_speedFactor * kDelayRate;
     if (IsMovingOut() && m_factor <= kOutOfSight) Owner().SetActive(false);

@@ -50,7 +50,8 @@ void EffectHelper::HideMarkers() {
 }
 
 EffectHelper::Way EffectHelper::GetPositionFromLoc() const {
-    return {m_from == loc::ToPos ? m_way.toPos : m_way.fromPos, m_to == loc::FromPos ? m_way.fromPos : m_way.toPos};
+    return {m_from == loc::ToPos ? m_way.toPos : m_way.fromPos,
+            m_to == loc::FromPos ? m_way.fromPos : m_way.toPos};
 }
 
 bool EffectHelper::OnUpdate(MovEffect& owner) {
@@ -67,7 +68,8 @@ bool EffectHelper::OnUpdate(MovEffect& owner) {
 
 bool EffectHelper::ShouldStart(const MovEffect& owner) const {
     if (m_started) return false;
-    return m_startType == START::Time ? owner.GetTime() >= m_startTime : m_triggered && m_timer >= m_stateTime;
+    return m_startType == START::Time ? owner.GetTime() >= m_startTime
+                                      : m_triggered && m_timer >= m_stateTime;
 }
 
 void EffectHelper::Start() {
@@ -99,7 +101,8 @@ void EffectHelper::FireReachedTriggers(MovEffect& owner) {
         if (trigger.m_startEffect && HasReached(trigger.m_nTriggerType, trigger.m_val)) Fire(trigger, owner);
     }
     for (EffectSoundTrigger& trigger : m_soundTriggers) {
-        if (trigger.m_startEffect && HasReached(trigger.m_nTriggerType, trigger.m_val)) trigger.m_bSoundTriggered = true;
+        if (trigger.m_startEffect && HasReached(trigger.m_nTriggerType, trigger.m_val))
+            trigger.m_bSoundTriggered = true;
     }
 }
 

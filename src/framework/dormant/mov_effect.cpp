@@ -59,7 +59,8 @@ EffectHelper* MovEffect::GetEffectHelperByIndex(int index) const {
 }
 
 EffectHelper* MovEffect::GetEffectHelperByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_spellHelpers, [name](const auto& stage) { return stage->m_name == name; });
+    const auto found =
+        std::ranges::find_if(m_spellHelpers, [name](const auto& stage) { return stage->m_name == name; });
     return found != m_spellHelpers.end() ? found->Get() : nullptr;
 }
 

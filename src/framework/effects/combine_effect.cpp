@@ -43,7 +43,8 @@ bool CombineEffect::IsAnyParticlePlaying() const {
 
 bool CombineEffect::OnValidate() {
     if (!ZupOnValidate::OnValidate()) return false;
-    for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) m_particles.emplace_back(system);
+    for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>())
+        m_particles.emplace_back(system);
     return true;
 }
 

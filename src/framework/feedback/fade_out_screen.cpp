@@ -43,12 +43,14 @@ void FadeOutScreen::OnFrame() {
         if (!IsDir(kDarken)) BeginFade(kDarken, 1);
         m_async->allowActivation = IsFinished(kDarken);
     }
-    if (!m_sceneToLoad.empty() && IsDir(kDarken) && IsFinished(kDarken)) LoadHeld(std::exchange(m_sceneToLoad, {}));
+    if (!m_sceneToLoad.empty() && IsDir(kDarken) && IsFinished(kDarken))
+        LoadHeld(std::exchange(m_sceneToLoad, {}));
 }
 
 void FadeOutScreen::OnOverlay() {
     if (!std::exchange(bInitializedData, true)) LoadTexture();
-    m_fAlpha = Clamp01(m_fAlpha + m_fFadeSpeed * static_cast<float>(m_nFadeDir) * Time::Delta() * m_fSpeedFactor);
+    m_fAlpha =
+        Clamp01(m_fAlpha + m_fFadeSpeed * static_cast<float>(m_nFadeDir) * Time::Delta() * m_fSpeedFactor);
     if (m_fAlpha > 0.00001f) Overlay::FillScreen(m_fadeOutTexture, kWhite.WithAlpha(m_fAlpha), m_fDrawDept);
 }
 

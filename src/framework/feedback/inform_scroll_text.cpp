@@ -22,7 +22,8 @@ void InformScrollText::OnChangeText() {
 
 void InformScrollText::OnFrame() {
     m_time += Time::Delta();
-    float moves = m_time >= m_timer ? (m_time - m_timer) / MOV_TIMER : std::min(0.0f, (m_time - kArrivalTime) / MOV_TIMER);
+    float moves = m_time >= m_timer ? (m_time - m_timer) / MOV_TIMER
+                                    : std::min(0.0f, (m_time - kArrivalTime) / MOV_TIMER);
     if (moves > 1) {
         OnChangeText();
         moves = 1;

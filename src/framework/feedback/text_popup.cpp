@@ -53,7 +53,8 @@ Text& ZupTextPopup::Label() {
 }
 
 ZupTextPopup& ZupTextPopupHandler::GetText() {
-    const auto idle = std::ranges::find_if(m_texts, [](const auto& popup) { return !popup->Owner().IsActive(); });
+    const auto idle =
+        std::ranges::find_if(m_texts, [](const auto& popup) { return !popup->Owner().IsActive(); });
     return idle != m_texts.end() ? **idle : *m_texts.at(0);
 }
 

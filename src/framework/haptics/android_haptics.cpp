@@ -17,8 +17,10 @@ constexpr std::array kSuccessPattern{0, LightDuration, kGap, HeavyDuration};
 constexpr std::array kSuccessAmplitudes{0, LightAmplitude, 0, HeavyAmplitude};
 constexpr std::array kWarningPattern{0, HeavyDuration, kGap, MediumDuration};
 constexpr std::array kWarningAmplitudes{0, HeavyAmplitude, 0, MediumAmplitude};
-constexpr std::array kFailurePattern{0, MediumDuration, kGap, MediumDuration, kGap, HeavyDuration, kGap, LightDuration};
-constexpr std::array kFailureAmplitudes{0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude};
+constexpr std::array kFailurePattern{0,    MediumDuration, kGap, MediumDuration,
+                                     kGap, HeavyDuration,  kGap, LightDuration};
+constexpr std::array kFailureAmplitudes{0, MediumAmplitude, 0, MediumAmplitude,
+                                        0, HeavyAmplitude,  0, LightAmplitude};
 
 platform::Vibrator& DeviceVibrator() {
     return Engine::Current().GetPlatform().vibrator;

@@ -24,19 +24,33 @@ void SetVibrateSwitch(std::function<bool()> isVibrateOn) {
     VibrateSwitch() = std::move(isVibrateOn);
 }
 
-void Selection() { Play(HapticTypes::Selection); }
+void Selection() {
+    Play(HapticTypes::Selection);
+}
 
-void Success() { Play(HapticTypes::Success); }
+void Success() {
+    Play(HapticTypes::Success);
+}
 
-void Warning() { Play(HapticTypes::Warning); }
+void Warning() {
+    Play(HapticTypes::Warning);
+}
 
-void Failure() { Play(HapticTypes::Failure); }
+void Failure() {
+    Play(HapticTypes::Failure);
+}
 
-void Light() { Play(HapticTypes::LightImpact); }
+void Light() {
+    Play(HapticTypes::LightImpact);
+}
 
-void Medium() { Play(HapticTypes::MediumImpact); }
+void Medium() {
+    Play(HapticTypes::MediumImpact);
+}
 
-void Heavy() { Play(HapticTypes::HeavyImpact); }
+void Heavy() {
+    Play(HapticTypes::HeavyImpact);
+}
 
 void Default() {
     if (IsOn()) AndroidHaptics::Vib();
@@ -46,6 +60,8 @@ void Vibrate() {
     if (IsOn()) AndroidHaptics::Vibrate();
 }
 
-bool IsLegacyHapticsDevice() { return false; }
+bool IsLegacyHapticsDevice() {
+    return false;
+}
 
 }  // namespace vidovaro::Haptics

@@ -38,8 +38,8 @@ void UIZupMessageBox::OnFrame() {
     PlaceButtons();
 }
 
-void UIZupMessageBox::ShowMessage(std::string header, std::string message, MB primary, MB secondary, MB tertiary,
-                                  TavrosiUIPage* receiver, std::string id) {
+void UIZupMessageBox::ShowMessage(std::string header, std::string message, MB primary, MB secondary,
+                                  MB tertiary, TavrosiUIPage* receiver, std::string id) {
     Enable(true);
     m_sHeader = std::move(header);
     m_sMessage = std::move(message);

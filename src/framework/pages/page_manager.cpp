@@ -39,7 +39,7 @@ void PageManager::RegisterPages() {
             if (auto* page = child->Get<TavrosiUIPage>()) m_menus.emplace_back(page);
         }
     }
-    for (int index = 0; TavrosiUIPage* page : m_menus) {
+    for (int index = 0; TavrosiUIPage * page : m_menus) {
         if (page) page->SetIndex(index);
         ++index;
     }
@@ -130,8 +130,9 @@ void PageManager::OnMenuEnable(TavrosiUIPage* page) {
     CheckNull();
     Remove(m_activedMenus, page);
     m_activedMenus.insert(m_activedMenus.begin(), page);
-    std::stable_sort(m_activedMenus.begin(), m_activedMenus.end(),
-                     [](const auto& a, const auto& b) { return TavrosiUIPage::SortingOrderSort(*a, *b) < 0; });
+    std::stable_sort(m_activedMenus.begin(), m_activedMenus.end(), [](const auto& a, const auto& b) {
+        return TavrosiUIPage::SortingOrderSort(*a, *b) < 0;
+    });
     GateTouches();
 }
 

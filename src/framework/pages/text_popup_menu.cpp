@@ -9,7 +9,8 @@ void UITextPopupMenu::OnCreate() {
     TavrosiUIPage::OnCreate();
 }
 
-void UITextPopupMenu::ShowText(const std::string& text, const std::string& buttonText, TavrosiUIPage* nextPage) {
+void UITextPopupMenu::ShowText(const std::string& text, const std::string& buttonText,
+                               TavrosiUIPage* nextPage) {
     if (m_popupText) m_popupText->SetText(text);
     if (m_buttonText) m_buttonText->SetText(buttonText);
     Enable(true);

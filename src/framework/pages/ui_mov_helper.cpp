@@ -4,7 +4,8 @@ namespace vidovaro {
 
 void UIMovHelper::OnUpdate() {
     const float target = m_bHide ? 0 : 1;
-    m_fTransitionFactor = SmoothDamp(m_fTransitionFactor, target, m_fVelocity, m_fSmoothDampTime, Time::Delta());
+    m_fTransitionFactor =
+        SmoothDamp(m_fTransitionFactor, target, m_fVelocity, m_fSmoothDampTime, Time::Delta());
     Place();
 }
 

@@ -14,7 +14,8 @@ public:
     static inline Handle<SoundManager> instance;
 
     /// The sound's descriptor, or null when nothing was played.
-    static TavrosiSoundDesc* Play(std::string_view sound, float factor = 1, float delay = 0, bool loop = false) {
+    static TavrosiSoundDesc* Play(std::string_view sound, float factor = 1, float delay = 0,
+                                  bool loop = false) {
         return instance ? instance->PlayInternal(sound, m_volumeFactor * factor, delay, loop) : nullptr;
     }
 
@@ -24,7 +25,8 @@ public:
     }
 
     /// Plays one of `sound`01 to `sound``count`.
-    static void PlayRandom(std::string_view sound, int count, float factor = 1, float delay = 0, bool loop = false) {
+    static void PlayRandom(std::string_view sound, int count, float factor = 1, float delay = 0,
+                           bool loop = false) {
         Play(Numbered(sound, RandomTurn(), count, true), factor, delay, loop);
     }
 
@@ -53,7 +55,9 @@ public:
     static void SetVolumeFactor(float factor) { m_volumeFactor = factor; }
 
     /// `sound` followed by a random number from 1 to `count`.
-    static std::string Random(std::string_view sound, int count) { return Numbered(sound, RandomTurn(), count, false); }
+    static std::string Random(std::string_view sound, int count) {
+        return Numbered(sound, RandomTurn(), count, false);
+    }
 
 private:
     void OnCreate() override {

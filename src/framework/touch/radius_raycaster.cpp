@@ -74,7 +74,8 @@ void TavrosiRadiusRaycaster::RaycastManual(const PointerEvent& event, std::vecto
     const Graphic* hit = BestGraphic(event.position);
     if (!hit || (ignoreReversedGraphics && !FacesViewer(hit->Owner()))) return;
 
-    const float distance = eventCamera ? glm::distance(eventCamera->Position(), Vec3{Owner().WorldPosition(), 0}) : 0;
+    const float distance =
+        eventCamera ? glm::distance(eventCamera->Position(), Vec3{Owner().WorldPosition(), 0}) : 0;
     if (BlockingDistance(event.position) <= distance) return;
     results.push_back({hit->Owner(), this, distance, static_cast<int>(results.size()), hit->Depth()});
 }
@@ -85,7 +86,8 @@ const Graphic* TavrosiRadiusRaycaster::BestGraphic(Vec2 point) const {
     if (!canvas) return nullptr;
     const Graphic* best = nullptr;
     for (const Graphic* graphic : canvas->Graphics()) {
-        if (IsCandidate(*graphic, point) && (!best || CompareGraphics(*best, *graphic, point) > 0)) best = graphic;
+        if (IsCandidate(*graphic, point) && (!best || CompareGraphics(*best, *graphic, point) > 0))
+            best = graphic;
     }
     return best;
 }
@@ -97,7 +99,8 @@ bool TavrosiRadiusRaycaster::IsCandidate(const Graphic& graphic, Vec2 point) con
     if (touch && touch->m_overloadGlobalTouchRadius) {
         radius = touch->TouchRadius();
     } else if (touch || m_globalRadiusOverload) {
-        radius = {m_globalRadiusOverloadX, m_globalRadiusOverloadY, m_globalRadiusOverloadX, m_globalRadiusOverloadY};
+        radius = {m_globalRadiusOverloadX, m_globalRadiusOverloadY, m_globalRadiusOverloadX,
+                  m_globalRadiusOverloadY};
     }
     const auto local = ToLocal(graphic.Owner(), point);
     return local && InnerRect(graphic).Widened(radius).Contains(*local) && graphic.Raycast(point);
@@ -106,7 +109,8 @@ bool TavrosiRadiusRaycaster::IsCandidate(const Graphic& graphic, Vec2 point) con
 float TavrosiRadiusRaycaster::BlockingDistance(Vec2 point) const {
     float nearest = std::numeric_limits<float>::max();
     const auto ask = [&](BlockingObjects kind, const BlockerQuery& query) {
-        if (!eventCamera || !query || (blockingObjects != kind && blockingObjects != BlockingObjects::All)) return;
+        if (!eventCamera || !query || (blockingObjects != kind && blockingObjects != BlockingObjects::All))
+            return;
         const auto hit = query(eventCamera->ScreenToRay(point), kBlockingRayLength, m_BlockingMask);
         nearest = std::min(nearest, hit.value_or(nearest));
     };

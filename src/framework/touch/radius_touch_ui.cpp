@@ -17,7 +17,8 @@ void TavrosiRadiusTouchUI::SetTouchRadius(Margins radius) {
 
 Margins TavrosiRadiusTouchUI::InnerBorderOffset() const {
     if (!m_useInnerBorderOffset) return {};
-    return {m_innerBorderOffsetLeft, m_innerBorderOffsetBottom, m_innerBorderOffsetRight, m_innerBorderOffsetTop};
+    return {m_innerBorderOffsetLeft, m_innerBorderOffsetBottom, m_innerBorderOffsetRight,
+            m_innerBorderOffsetTop};
 }
 
 void TavrosiRadiusTouchUI::UseInnerBorderOffset(Margins offset) {

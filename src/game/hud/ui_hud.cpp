@@ -1,7 +1,5 @@
 #include "game/hud/ui_hud.h"
 
-#include "prizes/mall/announcements.h"
-#include "prizes/mall/mall_page.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
@@ -12,6 +10,8 @@
 #include "prizes/chests/countdown_chest.h"
 #include "prizes/chests/ui_buy_pp.h"
 #include "prizes/lottery/lottery_page.h"
+#include "prizes/mall/announcements.h"
+#include "prizes/mall/mall_page.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/puzzle/get_puzzle_page.h"
 #include "prizes/puzzle/puzzle_redeem_page.h"

@@ -1,9 +1,9 @@
 #include "prizes/mall/announcements.h"
 
-#include "prizes/lottery/trial_popup.h"
 #include "engine/core/prefs.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/player/game_user_data.h"
+#include "prizes/lottery/trial_popup.h"
 #include "prizes/mall/mall_page.h"
 #include "prizes/redeem/redeem_entity_page.h"
 #include "prizes/rules/pp_card_handler.h"
@@ -28,7 +28,8 @@ void TavrosiOLStoreUnlockEvent::OnButtonClicked(Button& button) {
 }
 
 bool TavrosiOutletWithdrawAnn::Check() {
-    if (m_checked || !TavrosiPPCardHandler::IsInitialized || !TavrosiPPCardHandler::IsPPEnabled()) return false;
+    if (m_checked || !TavrosiPPCardHandler::IsInitialized || !TavrosiPPCardHandler::IsPPEnabled())
+        return false;
     m_checked = true;
     if (TavrosiOLMall::IsOpen() || TavrosiRedeemEntityPage::HaveItemPurchased()) {
         TavrosiOLStoreUnlockEvent::Announce();

@@ -40,7 +40,8 @@ public:
     /// The balance from which the bundle is paid.
     virtual float GetCurrAmount() const;
 
-    /// Stores the price and the goods, and moves on to the freight. Call it in the frame that takes the price.
+    /// Stores the price and the goods, and moves on to the freight. Call it in the frame that takes the
+    /// price.
     void StartOrder();
     /// Pays with a coupon, or else with coins, and moves on. False when nothing was paid.
     bool PayFreight();

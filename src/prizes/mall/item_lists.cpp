@@ -7,7 +7,7 @@
 namespace vidovaro {
 
 void MallList::SetUp(const TavrosiOLMall& mallPage) {
-    for (int index = 0; TavrosiOLMallItemEntity* row : m_items) row->SetUp(index++, *mallPage.m_rsManager);
+    for (int index = 0; TavrosiOLMallItemEntity * row : m_items) row->SetUp(index++, *mallPage.m_rsManager);
 }
 
 void MallList::UpdateAmount() {

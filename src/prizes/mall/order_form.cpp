@@ -23,8 +23,9 @@ void TavrosiOLMallOrderForm::Show(TavrosiOLMallItemEntity& item) {
     m_goodsImage->sprite = item.GetData()->m_icon;
     m_goodsText->SetText(Localised("MENU_SENDREVIEW_PRIZE_TEXT", item.GetData()->m_prize.GetText()));
     m_priceText->SetText(UIPPText::GetCurrencySymbolText(item.GetPrice()));
-    m_termsText->SetText(Localised("MENU_MALL_TERMS_FORMAT", item.GetFreightVideos(), PrizeTable::I().SKIP_PRICE,
-                                   m_pendingTime.count(), m_deliveryTime.count()));
+    m_termsText->SetText(Localised("MENU_MALL_TERMS_FORMAT", item.GetFreightVideos(),
+                                   PrizeTable::I().SKIP_PRICE, m_pendingTime.count(),
+                                   m_deliveryTime.count()));
 }
 
 void TavrosiOLMallOrderForm::Hide() {
@@ -40,7 +41,8 @@ Routine TavrosiOLMallOrderForm::Purchase(Handle<TavrosiOLMall> page, Handle<Tavr
     page->m_waitingIcon->SetActive(true);
     m_waiting = true;
     if (!Request(*item)) ReviewFailDelegate();
-    for (float elapsed = 0; m_waiting || elapsed <= kLeastWaitSeconds; elapsed += Time::Delta()) co_await NextFrame();
+    for (float elapsed = 0; m_waiting || elapsed <= kLeastWaitSeconds; elapsed += Time::Delta())
+        co_await NextFrame();
 
     const bool bought = item->GetCurrState() == MallOrderState::PayFreight;
     UIPopUp::I().Show(bought ? REDEEM_SUCCESS_TEXT : Localised("MENU_REDEEM_FAILED_TEXT"));

@@ -8,7 +8,8 @@ void UINoBannerHelper::OnEnable() {
 
 void UINoBannerHelper::OnFrame() {
     constexpr float kShareOfTheWay = 0.1f;
-    if (m_holder) m_holder->SetPosition(m_holder->Position() + (Target() - m_holder->Position()) * kShareOfTheWay);
+    if (m_holder)
+        m_holder->SetPosition(m_holder->Position() + (Target() - m_holder->Position()) * kShareOfTheWay);
 }
 
 void UIBannerPlaceHolder::HideBanner() {

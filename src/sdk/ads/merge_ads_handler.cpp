@@ -20,7 +20,8 @@ std::int64_t WholeSecondsRunning() {
 }  // namespace
 
 void TavrosiAdsEntity::OnInterstitialEnd() {
-    if (MergeAdsHandler::bInstalled && MergeAdsHandler::Instance()) MergeAdsHandler::Instance()->ResetTimer(0);
+    if (MergeAdsHandler::bInstalled && MergeAdsHandler::Instance())
+        MergeAdsHandler::Instance()->ResetTimer(0);
 }
 
 void MergeAdsHandler::OnCreate() {

@@ -31,11 +31,13 @@ TavrosiSDKLogItem BuildAdLoadFail(TavrosiSDKAdType adtype, const std::string& un
     return TavrosiSDKLogItem(AD_LOAD_FAIL, params);
 }
 
-TavrosiSDKLogItem BuildAdShow(TavrosiSDKAdType adtype, const std::string& unitId, const CallbackInfo* callbackInfo) {
+TavrosiSDKLogItem BuildAdShow(TavrosiSDKAdType adtype, const std::string& unitId,
+                              const CallbackInfo* callbackInfo) {
     return TavrosiSDKLogItem(AD_SHOW, WithAd(BuildParamWithCallbackInfo(callbackInfo), adtype, unitId));
 }
 
-TavrosiSDKLogItem BuildAdClick(TavrosiSDKAdType adtype, const std::string& unitId, const CallbackInfo* callbackInfo) {
+TavrosiSDKLogItem BuildAdClick(TavrosiSDKAdType adtype, const std::string& unitId,
+                               const CallbackInfo* callbackInfo) {
     return TavrosiSDKLogItem(AD_CLICK, WithAd(BuildParamWithCallbackInfo(callbackInfo), adtype, unitId));
 }
 

@@ -28,8 +28,10 @@ TavrosiSDKLogItem BuildAdLoad(TavrosiSDKAdType adtype, const std::string& unitId
 TavrosiSDKLogItem BuildAdLoadFail(TavrosiSDKAdType adtype, const std::string& unitId, const std::string& code,
                                   const std::string& message);
 /// `callbackInfo` may be null in these three.
-TavrosiSDKLogItem BuildAdShow(TavrosiSDKAdType adtype, const std::string& unitId, const CallbackInfo* callbackInfo);
-TavrosiSDKLogItem BuildAdClick(TavrosiSDKAdType adtype, const std::string& unitId, const CallbackInfo* callbackInfo);
+TavrosiSDKLogItem BuildAdShow(TavrosiSDKAdType adtype, const std::string& unitId,
+                              const CallbackInfo* callbackInfo);
+TavrosiSDKLogItem BuildAdClick(TavrosiSDKAdType adtype, const std::string& unitId,
+                               const CallbackInfo* callbackInfo);
 TextMap BuildParamWithCallbackInfo(const CallbackInfo* callbackInfo);
 
 }  // namespace vidovaro::TavrosiSDKEvent

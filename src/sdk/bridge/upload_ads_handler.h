@@ -11,7 +11,17 @@ namespace vidovaro {
 /// rewarded videos that were watched.
 class TavrosiUploadAdsHandler final : public TavrosiAdsEntity {
 public:
-    enum class AdStatus { Invalid = -1, Requesting, Loaded, FailedToLoad, Opened, Started, Closed, Shown, LeavingApplication };
+    enum class AdStatus {
+        Invalid = -1,
+        Requesting,
+        Loaded,
+        FailedToLoad,
+        Opened,
+        Started,
+        Closed,
+        Shown,
+        LeavingApplication
+    };
 
     /// The interstitial that was started last has come on screen.
     static inline bool InterstitialShown = false;

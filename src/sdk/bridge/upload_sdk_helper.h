@@ -31,7 +31,8 @@ private:
     TavrosiUploadSDKHelper();
 
     void onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo&) override;
-    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&, const std::string&) override;
+    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&,
+                                   const std::string&) override;
     void onRewardedVideoAdPlayClosed(const std::string& unitId, const CallbackInfo&) override;
     void onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo&) override;
     void onInterstitialAdShow(const std::string& unitId, const CallbackInfo&) override;

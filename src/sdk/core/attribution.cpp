@@ -35,7 +35,8 @@ std::optional<AttributionInfo> AttributionInfo::FromJson(const std::string& json
     if (!texts) return std::nullopt;
 
     AttributionInfo info;
-    for (const auto& [name, member] : kMembers) info.*member = texts->contains(name) ? texts->at(name) : "unknow";
+    for (const auto& [name, member] : kMembers)
+        info.*member = texts->contains(name) ? texts->at(name) : "unknow";
     return info;
 }
 
@@ -61,8 +62,9 @@ void AttributionHelper::SetInfo(AttributionInfo info) {
 void AttributionHelper::CallOnce() {
     if (!m_info || !m_attributionInfoDelegate || std::exchange(m_hasCall, true)) return;
     m_attributionInfoDelegate(*m_info);
-    const TextMap provider = {
-        {"attr_name", getAttrName()}, {"attr_version", getAttrVersion()}, {"attr_id", GetAttributionDeviceId()}};
+    const TextMap provider = {{"attr_name", getAttrName()},
+                              {"attr_version", getAttrVersion()},
+                              {"attr_id", GetAttributionDeviceId()}};
     TavrosiSDK::Log(TavrosiSDKEvent::ATTR_ON, WithMembersOf(*m_info, provider));
 }
 

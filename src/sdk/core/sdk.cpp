@@ -61,7 +61,8 @@ void TavrosiSDK::Launch(TavrosiSDKConfig config) {
 void TavrosiSDK::startAfterAtt() {
     TavrosiSDKAd::Instance().Init(m_config);
     AttributionHelper::GetInstance().ReadOldInfo();
-    Log(TavrosiSDKEvent::GAME_START, {{"version", std::string(SDK_VERSION)}, {"debug", BoolText(m_config.debug)}});
+    Log(TavrosiSDKEvent::GAME_START,
+        {{"version", std::string(SDK_VERSION)}, {"debug", BoolText(m_config.debug)}});
     m_heartbeat.StartToSend(*this);
     m_hasInit = true;
 }

@@ -37,7 +37,8 @@ std::optional<std::string> Decode(std::string_view encoded) {
 
 }  // namespace
 
-std::optional<TavrosiSDKConfig> TavrosiSDKConfig::build(std::string_view encoded, bool debug, BannerPosition pos) {
+std::optional<TavrosiSDKConfig> TavrosiSDKConfig::build(std::string_view encoded, bool debug,
+                                                        BannerPosition pos) {
     const std::string text = Decode(encoded).value_or("");
     const std::vector<std::string_view> pieces = SplitFields(text, '#');
     if (pieces.size() < std::size(kFields)) return std::nullopt;

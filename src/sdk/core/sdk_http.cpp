@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/format.h"
 #include "engine/core/engine.h"
+#include "engine/core/format.h"
 #include "engine/scene/component.h"
 #include "sdk/core/sdk_base.h"
 
@@ -14,7 +14,8 @@ constexpr double kTimeoutSeconds = 5;
 constexpr std::size_t kMaxReplyBytes = std::size_t{1} << 20;
 
 platform::HttpRequest ToRequest(const HttpBean& bean) {
-    platform::HttpRequest request{.url = bean.url, .headers = bean.headers, .timeoutSeconds = kTimeoutSeconds};
+    platform::HttpRequest request{
+        .url = bean.url, .headers = bean.headers, .timeoutSeconds = kTimeoutSeconds};
     if (bean.method != HttpMethod::GET) {
         request.method = platform::HttpRequest::Method::Post;
         request.headers.insert(request.headers.begin(), {"Content-Type", "application/json;charset=utf-8"});
@@ -31,7 +32,8 @@ public:
 
     void Send() {
         --m_plan.retryTimes;
-        TavrosiSDKBase::HttpSend(m_mono, m_httpBean, std::bind_front(&HttpRetryManager::OnReply, shared_from_this()),
+        TavrosiSDKBase::HttpSend(m_mono, m_httpBean,
+                                 std::bind_front(&HttpRetryManager::OnReply, shared_from_this()),
                                  std::bind_front(&HttpRetryManager::OnFailure, shared_from_this()));
     }
 
@@ -47,7 +49,8 @@ private:
 
     void RetryOrGiveUp(const std::string& reason) {
         if (m_plan.retryTimes >= 1) {
-            TavrosiSDKBase::DelayRun(m_mono, m_plan.retryInterval, [self = shared_from_this()] { self->Send(); });
+            TavrosiSDKBase::DelayRun(m_mono, m_plan.retryInterval,
+                                     [self = shared_from_this()] { self->Send(); });
             return;
         }
         m_plan.fail(-1, reason);
@@ -83,7 +86,8 @@ void TavrosiSDKBase::SendRequest(Component& mono, platform::HttpRequest request,
     Engine::Current().GetPlatform().http.Send(std::move(request), std::move(onReply));
 }
 
-void TavrosiSDKBase::HttpSend(Component& mono, const HttpBean& bean, SuccessDelegate success, FailDelegate fail) {
+void TavrosiSDKBase::HttpSend(Component& mono, const HttpBean& bean, SuccessDelegate success,
+                              FailDelegate fail) {
     SendRequest(mono, ToRequest(bean), std::move(success), std::move(fail));
 }
 

@@ -69,14 +69,17 @@ void TavrosiSDKBaseDemo::OnOverlay() {
 void TavrosiSDKBaseDemo::DrawLog() {
     const float width = m_screenSize.x - 2 * kMargin;
     Overlay::ScrollView({kMargin, 0, width, m_screenSize.y / 2}, m_logScrollPosition, {width, kLogHeight},
-                        [&] { Overlay::Label({0, 0, width, kLogHeight}, m_logText, kLogFontSize); });
+                        [&] {
+                            Overlay::Label({0, 0, width, kLogHeight}, m_logText, kLogFontSize);
+                        });
 }
 
 void TavrosiSDKBaseDemo::DrawButtons() {
     const Vec2 size = m_screenSize / Vec2{2, 13};
     const float top = m_screenSize.y / 2 + kMargin;
     const Overlay::Area view{kMargin, top, m_screenSize.x - 2 * kMargin, m_screenSize.y - top};
-    const float contentHeight = static_cast<float>(m_buttons.size()) * (size.y + kButtonGap) + kRoomBelowButtons;
+    const float contentHeight =
+        static_cast<float>(m_buttons.size()) * (size.y + kButtonGap) + kRoomBelowButtons;
 
     std::function<void()> pressed;
     Overlay::ScrollView(view, m_btnScrollPosition, {view.width, contentHeight}, [&] {

@@ -75,14 +75,16 @@ void TavrosiSDKMoreDemo::AddStoreButtons() {
 Routine TavrosiSDKMoreDemo::StartSdk() {
     GuiLog("StartSDK");
     TavrosiSDKAd::Instance().SetTavrosiSDKRewardedVideoListener(nullptr);
-    if (!TavrosiSDKMoreSdk::instance) Scenes::Persistent().AddChild("TavrosiSDKMoreSdk").Add<TavrosiSDKMoreSdk>();
+    if (!TavrosiSDKMoreSdk::instance)
+        Scenes::Persistent().AddChild("TavrosiSDKMoreSdk").Add<TavrosiSDKMoreSdk>();
     StartSdkCore();
     while (!TavrosiSDK::instance->HasInit()) co_await NextFrame();
 
     GuiLog("StartTavrosiSDKMoreInCallback");
-    Api::Init(InitInfo(TavrosiSDK::instance->GetStaticInfo()),
-              [log = Logger()](const auto& /*config*/) { log("init the vokt success"); },
-              [log = Logger()](const std::string& /*message*/) { log("init the vokt fail"); });
+    Api::Init(
+        InitInfo(TavrosiSDK::instance->GetStaticInfo()),
+        [log = Logger()](const auto& /*config*/) { log("init the vokt success"); },
+        [log = Logger()](const std::string& /*message*/) { log("init the vokt fail"); });
 }
 
 void TavrosiSDKMoreDemo::SetCurrency(std::string currency) {

@@ -19,24 +19,31 @@ AdapterInterface& Adapter() {
 void TavrosiSDKDemo::InnerStart() {
     AddButtion("Init", [this] { Init(); });
     AddAdButtons();
-    AddCall("testLog", "call testLog ", [] { TavrosiSDK::Log("test_event", {{"paramA", "valueA"}, {"paramB", "valueB"}}); });
+    AddCall("testLog", "call testLog ", [] {
+        TavrosiSDK::Log("test_event", {{"paramA", "valueA"}, {"paramB", "valueB"}});
+    });
     AddButtion("printAttribution", [this] {
         const auto& info = TavrosiSDK::GetAttributionInfo();
         GuiLog(info ? "info " + info->ToJson() : "info is null");
     });
-    AddButtion("pringLoaddingStatus", [this] { GuiLog("info " + ToJsonText(Adapter().GetLoadingStatusSummary())); });
+    AddButtion("pringLoaddingStatus",
+               [this] { GuiLog("info " + ToJsonText(Adapter().GetLoadingStatusSummary())); });
 }
 
 void TavrosiSDKDemo::AddAdButtons() {
-    AddButtion("hasReward", [this] { GuiLog(Format("call hasRewardedVideo {0}", BoolText(Adapter().HasReward()))); });
+    AddButtion("hasReward",
+               [this] { GuiLog(Format("call hasRewardedVideo {0}", BoolText(Adapter().HasReward()))); });
     AddCall("showRewardVideoAd", "call showRewardVideoAd ", [] { Adapter().ShowReward(kAdEntry); });
-    AddButtion("hasInterstitial", [this] { GuiLog(Format("call hasInterstitial {0} ", BoolText(Adapter().HasInterstitial()))); });
+    AddButtion("hasInterstitial", [this] {
+        GuiLog(Format("call hasInterstitial {0} ", BoolText(Adapter().HasInterstitial())));
+    });
     AddCall("showInterstitialAd", "call showInterstitialAd ", [] { Adapter().ShowInterstitial(kAdEntry); });
     AddCall("showBannerAdTop", "call showBannerAd top", [] { Adapter().ShowOrReShowBanner(); });
     AddCall("showBannerAdBottom", "call showBannerAd bottom", [] { Adapter().ShowOrReShowBanner(); });
     AddCall("hideBannerAd", "call hideBannerAd", [] { Adapter().HideBanner(); });
     AddCall("removeBannerAd", "call removeBannerAd", [] { Adapter().RemoveBanner(); });
-    AddButtion("hasAppOpen", [this] { GuiLog(Format("call hasAppOpen {0} ", BoolText(Adapter().HasAppOpen()))); });
+    AddButtion("hasAppOpen",
+               [this] { GuiLog(Format("call hasAppOpen {0} ", BoolText(Adapter().HasAppOpen()))); });
     AddCall("showAppOpenAd", "call showAppOpenAd ", [] { Adapter().ShowAppOpen(kAdEntry); });
 }
 
@@ -48,9 +55,10 @@ void TavrosiSDKDemo::AddCall(std::string name, std::string log, std::function<vo
 }
 
 void TavrosiSDKDemo::Init() {
-    TavrosiSDK::SetAttributionInfoListener([self = Handle<TavrosiSDKDemo>(this)](const AttributionInfo& info) {
-        if (self) self->GuiLog("get Attribution  " + info.ToJson());
-    });
+    TavrosiSDK::SetAttributionInfoListener(
+        [self = Handle<TavrosiSDKDemo>(this)](const AttributionInfo& info) {
+            if (self) self->GuiLog("get Attribution  " + info.ToJson());
+        });
     SetListeners(this);
     m_isListening = true;
     StartSdkCore();

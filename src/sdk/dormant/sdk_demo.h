@@ -24,7 +24,9 @@ private:
     static void SetListeners(TavrosiSDKDemo* panel);
 
     void onRewardedVideoAdPlayStart(UnitId, Ad) override { AddLog("reward video start"); }
-    void onRewardedVideoAdPlayFail(UnitId, const std::string&, const std::string&) override { AddLog("reward video play fail"); }
+    void onRewardedVideoAdPlayFail(UnitId, const std::string&, const std::string&) override {
+        AddLog("reward video play fail");
+    }
     void onRewardedVideoAdPlayClosed(UnitId, Ad) override { AddLog("reward video close "); }
     void onRewardedVideoAdPlayClicked(UnitId, Ad) override { AddLog("reward video click"); }
     void onRewarded(UnitId, Ad) override { AddLog("reward video on reward"); }

@@ -22,7 +22,8 @@ public:
 
     void Init(const TavrosiSDKConfig& config) override {
         MediationService* service = OutsideServices::mediation;
-        if (!service || config.mediationKey.empty()) return TavrosiSDKBase::Log("no mediation: ads are skipped");
+        if (!service || config.mediationKey.empty())
+            return TavrosiSDKBase::Log("no mediation: ads are skipped");
 
         service->SetSdkKey(config.mediationKey);
         service->SetVerboseLogging(config.debug);

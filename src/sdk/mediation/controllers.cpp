@@ -21,7 +21,8 @@ bool IsUsable(const std::string& placementId) {
 /// The log service expects the error's text under "code", and an empty "message".
 void ReportLoad(const AdEventLog& events, const AdNotification& notification) {
     if (notification.event == Event::Loaded) events.OnLoaded(notification.unitId);
-    if (notification.event == Event::LoadFailed) events.OnLoadFailed(notification.unitId, notification.error, "");
+    if (notification.event == Event::LoadFailed)
+        events.OnLoadFailed(notification.unitId, notification.error, "");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ void AdEventLog::OnLoaded(const std::string& unitId) const {
     TavrosiSDK::Log(TavrosiSDKEvent::BuildAdLoad(m_kind, unitId));
 }
 
-void AdEventLog::OnLoadFailed(const std::string& unitId, const std::string& code, const std::string& message) const {
+void AdEventLog::OnLoadFailed(const std::string& unitId, const std::string& code,
+                              const std::string& message) const {
     Trace("failed to load", unitId);
     TavrosiSDK::Log(TavrosiSDKEvent::BuildAdLoadFail(m_kind, unitId, code, message));
 }
@@ -32,25 +33,30 @@ void AdEventLog::LogClick(const std::string& unitId, const CallbackInfo& info) c
 }
 
 void AdEventLog::RunNextFrame(std::function<void()> action) {
-    TavrosiSDKBase::RunOnMainThread([action = std::move(action)] { TavrosiSDKBase::RunOnMainThread(action); });
+    TavrosiSDKBase::RunOnMainThread(
+        [action = std::move(action)] { TavrosiSDKBase::RunOnMainThread(action); });
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayStart(const std::string& unitId, const MediationCallback& info) const {
+void BaseRewardListener::onRewardedVideoAdPlayStart(const std::string& unitId,
+                                                    const MediationCallback& info) const {
     LogShow(unitId, info);
     DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayStart, unitId, info);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code, const std::string& message) const {
+void BaseRewardListener::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
+                                                   const std::string& message) const {
     Trace("failed to show", unitId);
     DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayFail, unitId, code, message);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayClosed(const std::string& unitId, const MediationCallback& info) const {
+void BaseRewardListener::onRewardedVideoAdPlayClosed(const std::string& unitId,
+                                                     const MediationCallback& info) const {
     Trace("closed", unitId);
     DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClosed, unitId, info);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayClicked(const std::string& unitId, const MediationCallback& info) const {
+void BaseRewardListener::onRewardedVideoAdPlayClicked(const std::string& unitId,
+                                                      const MediationCallback& info) const {
     LogClick(unitId, info);
     DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClicked, unitId, info);
 }
@@ -60,7 +66,8 @@ void BaseRewardListener::onRewarded(const std::string& unitId, const MediationCa
     DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewarded, unitId, info);
 }
 
-void BaseIntersitialListener::onInterstitialAdShow(const std::string& unitId, const MediationCallback& info) const {
+void BaseIntersitialListener::onInterstitialAdShow(const std::string& unitId,
+                                                   const MediationCallback& info) const {
     LogShow(unitId, info);
     DeliverNextFrame(&TavrosiSDKInterstitialAdListener::onInterstitialAdShow, unitId, info);
 }
@@ -69,12 +76,14 @@ void BaseIntersitialListener::onInterstitialAdFailedToShow(const std::string& un
     Trace("failed to show", unitId);
 }
 
-void BaseIntersitialListener::onInterstitialAdClose(const std::string& unitId, const MediationCallback& info) const {
+void BaseIntersitialListener::onInterstitialAdClose(const std::string& unitId,
+                                                    const MediationCallback& info) const {
     Trace("closed", unitId);
     DeliverNextFrame(&TavrosiSDKInterstitialAdListener::onInterstitialAdClose, unitId, info);
 }
 
-void BaseIntersitialListener::onInterstitialAdClick(const std::string& unitId, const MediationCallback& info) const {
+void BaseIntersitialListener::onInterstitialAdClick(const std::string& unitId,
+                                                    const MediationCallback& info) const {
     LogClick(unitId, info);
     DeliverNextFrame(&TavrosiSDKInterstitialAdListener::onInterstitialAdClick, unitId, info);
 }

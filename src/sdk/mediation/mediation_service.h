@@ -22,7 +22,16 @@ struct AdInfo {
 
 /// Something that happened to the ad of one placement id.
 struct AdNotification {
-    enum class Event { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RewardReceived, RevenuePaid };
+    enum class Event {
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        Clicked,
+        Hidden,
+        RewardReceived,
+        RevenuePaid
+    };
 
     Event event = Event::Loaded;
     std::string unitId;

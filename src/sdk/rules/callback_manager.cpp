@@ -9,18 +9,19 @@ namespace vidovaro {
 namespace Achievements = TavrosiSDKMoreAchievementManager;
 namespace Base = TavrosiSDKMoreBase;
 
-bool TavrosiSDKMoreCallbackManager::SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success,
-                                                     ReviewFailDelegate fail) {
+bool TavrosiSDKMoreCallbackManager::SendReviewByItem(const TavrosiSDKMoreItem& item,
+                                                     ReviewSuccessDelegate success, ReviewFailDelegate fail) {
     const double balance = Achievements::GetCash(item.currency);
     if (m_pending || balance < item.value) {
         if (fail) fail(-1, m_pending ? "another request is pending" : "the balance is too low");
         return false;
     }
     m_pending = Review{item, std::move(success), std::move(fail)};
-    Base::HttpPostJson(m_owner, Base::ServiceAddress(RulesWireFormat::kSubmitPath),
-                       RulesWireFormat::ReviewRequest(m_initInfo, item, balance, Achievements::GetAllAchievement()),
-                       Base::ServiceKey(), std::bind_front(&TavrosiSDKMoreCallbackManager::SendReviewSuccess, this),
-                       std::bind_front(&TavrosiSDKMoreCallbackManager::SendReviewFail, this));
+    Base::HttpPostJson(
+        m_owner, Base::ServiceAddress(RulesWireFormat::kSubmitPath),
+        RulesWireFormat::ReviewRequest(m_initInfo, item, balance, Achievements::GetAllAchievement()),
+        Base::ServiceKey(), std::bind_front(&TavrosiSDKMoreCallbackManager::SendReviewSuccess, this),
+        std::bind_front(&TavrosiSDKMoreCallbackManager::SendReviewFail, this));
     return true;
 }
 

@@ -16,10 +16,12 @@ class Component;
 class TavrosiSDKMoreCallbackManager {
 public:
     /// Both belong to the SDK object that owns the manager.
-    TavrosiSDKMoreCallbackManager(Component& owner, const InitInfo& initInfo) : m_owner(owner), m_initInfo(initInfo) {}
+    TavrosiSDKMoreCallbackManager(Component& owner, const InitInfo& initInfo)
+        : m_owner(owner), m_initInfo(initInfo) {}
 
     /// See TavrosiSDKMoreApi::SendReviewByItem.
-    bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success, ReviewFailDelegate fail);
+    bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success,
+                          ReviewFailDelegate fail);
 
 private:
     struct Review {

@@ -10,8 +10,9 @@ namespace Base = TavrosiSDKMoreBase;
 
 void TavrosiSDKMoreConfigManager::LoadConfig() {
     Base::HttpPostJson(
-        m_mono, Base::ServiceAddress(RulesWireFormat::kConfigPath), RulesWireFormat::ConfigRequest(m_initInfo),
-        Base::ServiceKey(), [this](const std::optional<std::string>& text) { LoadHttpSuccess(text); },
+        m_mono, Base::ServiceAddress(RulesWireFormat::kConfigPath),
+        RulesWireFormat::ConfigRequest(m_initInfo), Base::ServiceKey(),
+        [this](const std::optional<std::string>& text) { LoadHttpSuccess(text); },
         [this](std::int64_t /*code*/, const std::string& /*message*/) { LoadFromFile(); });
 }
 

@@ -34,7 +34,8 @@ std::unique_ptr<CashRuleManager> ParseCashRule(const std::string& currency, cons
     std::vector<CostTotalParam> brackets = ParseBrackets(rule.rules);
     if (brackets.empty()) return nullptr;
     if (rule.name == "cost_total") return std::make_unique<CostTotalCashRule>(currency, std::move(brackets));
-    if (rule.name == "rand_cost_total") return std::make_unique<RandCostTotalCashRule>(currency, std::move(brackets));
+    if (rule.name == "rand_cost_total")
+        return std::make_unique<RandCostTotalCashRule>(currency, std::move(brackets));
     return nullptr;
 }
 
@@ -42,9 +43,12 @@ std::unique_ptr<EventPopManager> ParsePopRule(const PopRule& rule) {
     const std::optional<int> param = ParseWholeNumber(rule.param);
     std::unique_ptr<CoinRule> coins = ParseCoinRule(rule);
     if (!param || !coins) return nullptr;
-    if (rule.name == "event_with_interval") return std::make_unique<EventWithInterval>(rule, std::move(coins), *param);
-    if (rule.name == "event_with_cooldown") return std::make_unique<EventWithCoolDown>(rule, std::move(coins), *param);
-    if (rule.name == "event_with_rate") return std::make_unique<EventWithRate>(rule, std::move(coins), *param);
+    if (rule.name == "event_with_interval")
+        return std::make_unique<EventWithInterval>(rule, std::move(coins), *param);
+    if (rule.name == "event_with_cooldown")
+        return std::make_unique<EventWithCoolDown>(rule, std::move(coins), *param);
+    if (rule.name == "event_with_rate")
+        return std::make_unique<EventWithRate>(rule, std::move(coins), *param);
     return nullptr;
 }
 

@@ -7,13 +7,15 @@
 
 namespace vidovaro {
 
-CanShowResult EventPopManager::CanShowAndCount(const std::string& currency, bool isFloat, const ValueLimit& limit) {
+CanShowResult EventPopManager::CanShowAndCount(const std::string& currency, bool isFloat,
+                                               const ValueLimit& limit) {
     CanShowResult answer = Answer(currency, isFloat, limit);
     Count(answer);
     return answer;
 }
 
-CanShowResult EventPopManager::Answer(const std::string& currency, bool isFloat, const ValueLimit& limit) const {
+CanShowResult EventPopManager::Answer(const std::string& currency, bool isFloat,
+                                      const ValueLimit& limit) const {
     if (auto refusal = Judge()) return CanShowResult::Fail(*std::move(refusal));
 
     double value = m_coinRule->GetValue(limit);
@@ -21,7 +23,8 @@ CanShowResult EventPopManager::Answer(const std::string& currency, bool isFloat,
         return CanShowResult::Fail("block by value " + TavrosiSDKMoreBase::DoubleToStirng(value));
     }
     if (m_popRule.pickCondition == PickCondition::doubleRule) value /= 2;
-    return CanShowResult::Success(currency, isFloat, m_popRule.pickCondition, m_coinRule->GetCoinRuleType(), value);
+    return CanShowResult::Success(currency, isFloat, m_popRule.pickCondition, m_coinRule->GetCoinRuleType(),
+                                  value);
 }
 
 std::string EventWithRate::ToString() const {

@@ -9,7 +9,8 @@ CurrencyPopManager::CurrencyPopManager(const CurrencyConfig& config)
       m_isFloat(config.isFloat),
       m_cashRuleManager(ConfigParser::ParseCashRule(config.currency, config.cashRule)) {
     for (const PopRule& rule : config.popRules) {
-        if (auto manager = ConfigParser::ParsePopRule(rule)) m_eventPopManagers[rule.eventName] = std::move(manager);
+        if (auto manager = ConfigParser::ParsePopRule(rule))
+            m_eventPopManagers[rule.eventName] = std::move(manager);
     }
 }
 
@@ -26,7 +27,8 @@ TavrosiSDKMorePopManager::TavrosiSDKMorePopManager(const TavrosiSDKMoreConfig& c
 
 CanShowResult TavrosiSDKMorePopManager::CanShow(std::string_view currency, std::string_view eventName) {
     const auto found = m_popManagers.find(currency);
-    if (found == m_popManagers.end()) return CanShowResult::Fail("not find this currency " + std::string(currency));
+    if (found == m_popManagers.end())
+        return CanShowResult::Fail("not find this currency " + std::string(currency));
     return found->second.CanShow(eventName);
 }
 

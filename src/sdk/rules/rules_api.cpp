@@ -32,84 +32,89 @@ void SuccessCall(const std::string& reply) {
 }  // namespace
 
 void Init(InitInfo info, OpenTavrosiSDKMoreSuccess success, OpenTavrosiSDKMoreFail fail) {
-TavrosiSDKMoreSdk::Init(std::move(info), std::move(success), std::move(fail));
+    TavrosiSDKMoreSdk::Init(std::move(info), std::move(success), std::move(fail));
 }
 
 CanShowResult ShowCollectWithEvent(std::string_view currency, std::string_view eventName) {
-TavrosiSDKMoreSdk* sdk = OpenSdk();
-return sdk ? sdk->PopManager().CanShow(currency, eventName) : CanShowResult::Fail("reward rules not loaded");
+    TavrosiSDKMoreSdk* sdk = OpenSdk();
+    return sdk ? sdk->PopManager().CanShow(currency, eventName)
+               : CanShowResult::Fail("reward rules not loaded");
 }
 
 void CollectCash(const CanShowResult& result) {
-Achievements::AddCash(result);
+    Achievements::AddCash(result);
 }
 
 void AddCashWithType(CoinRuleType type, std::string_view currency, double value) {
-Achievements::AddCashWithType(type, currency, value);
+    Achievements::AddCashWithType(type, currency, value);
 }
 
 double GetCash(std::string_view currency) {
-return Achievements::GetCash(currency);
+    return Achievements::GetCash(currency);
 }
 
 const std::vector<TavrosiSDKMoreItem>* GetAllItems(std::string_view currency) {
-const TavrosiSDKMoreSdk* sdk = OpenSdk();
-return sdk ? sdk->Config().GetAllItems(currency) : nullptr;
+    const TavrosiSDKMoreSdk* sdk = OpenSdk();
+    return sdk ? sdk->Config().GetAllItems(currency) : nullptr;
 }
 
 const TavrosiSDKMoreItem* TavrosiSDKMoreItemByIndex(std::string_view currency, int index) {
-const auto* items = GetAllItems(currency);
-if (!items || index < 0 || index >= std::ssize(*items)) return nullptr;
-return &(*items)[static_cast<std::size_t>(index)];
+    const auto* items = GetAllItems(currency);
+    if (!items || index < 0 || index >= std::ssize(*items)) return nullptr;
+    return &(*items)[static_cast<std::size_t>(index)];
 }
 
 std::optional<std::vector<std::string>> GetAllCurrency() {
-const TavrosiSDKMoreSdk* sdk = OpenSdk();
-return sdk ? std::optional(sdk->Config().GetAllCurrency()) : std::nullopt;
+    const TavrosiSDKMoreSdk* sdk = OpenSdk();
+    return sdk ? std::optional(sdk->Config().GetAllCurrency()) : std::nullopt;
 }
 
-bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success, ReviewFailDelegate fail) {
-TavrosiSDKMoreSdk* sdk = OpenSdk();
-return sdk && sdk->CallbackManager().SendReviewByItem(item, std::move(success), std::move(fail));
+bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success,
+                      ReviewFailDelegate fail) {
+    TavrosiSDKMoreSdk* sdk = OpenSdk();
+    return sdk && sdk->CallbackManager().SendReviewByItem(item, std::move(success), std::move(fail));
 }
 
-bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success, ReviewFailDelegate fail) {
-const TavrosiSDKMoreItem all{.currency = std::string(currency), .name = "AllAmount", .value = GetCash(currency)};
-return SendReviewByItem(all, std::move(success), std::move(fail));
+bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success,
+                             ReviewFailDelegate fail) {
+    const TavrosiSDKMoreItem all{
+        .currency = std::string(currency), .name = "AllAmount", .value = GetCash(currency)};
+    return SendReviewByItem(all, std::move(success), std::move(fail));
 }
 
 int GetDayActive() {
-return Achievements::GetActiveDay();
+    return Achievements::GetActiveDay();
 }
 
 void SetLevel(int level) {
-Achievements::SetLevel(level);
+    Achievements::SetLevel(level);
 }
 
 int GetLevel() {
-return Achievements::GetLevel();
+    return Achievements::GetLevel();
 }
 
 void SetTollgate(int level) {
-Achievements::SetTollgate(level);
+    Achievements::SetTollgate(level);
 }
 
 int GetTollgate() {
-return Achievements::GetTollgate();
+    return Achievements::GetTollgate();
 }
 
 void IncShowAdNumber() {
-Achievements::IncShowAdNumber();
+    Achievements::IncShowAdNumber();
 }
 
 int GetShowAdNumber() {
-return Achievements::GetShowAdNumber();
+    return Achievements::GetShowAdNumber();
 }
 
 void GetTimestampFromNetwork(Component& host, GetTimestampSuccess success, GetTimestampFail fail) {
-gts = std::move(success);
-gtf = std::move(fail);
-TavrosiSDKMoreBase::HttpGET(host, TavrosiSDKMoreBase::ServiceAddress(RulesWireFormat::kTimePath), SuccessCall, FailCall);
+    gts = std::move(success);
+    gtf = std::move(fail);
+    TavrosiSDKMoreBase::HttpGET(host, TavrosiSDKMoreBase::ServiceAddress(RulesWireFormat::kTimePath),
+                                SuccessCall, FailCall);
 }
 
 }  // namespace vidovaro::TavrosiSDKMoreApi

@@ -39,7 +39,8 @@ std::optional<std::vector<std::string>> GetAllCurrency();
 /// balance `fail` is called at once; before the SDK is open neither callback is.
 bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success, ReviewFailDelegate fail);
 /// The same for the whole balance of the currency, as it is now.
-bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success, ReviewFailDelegate fail);
+bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success,
+                             ReviewFailDelegate fail);
 
 /// The number of days, by the service's clock, on which the game was started.
 int GetDayActive();

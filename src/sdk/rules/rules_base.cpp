@@ -66,7 +66,8 @@ void HttpPostJson(Component& component, std::string url, std::string_view jsonBo
 }
 
 void HttpGET(Component& component, std::string url, SuccessDelegate success, FailDelegate fail) {
-    TavrosiSDKBase::HttpSend(component, TavrosiSDKBase::BuildGet(std::move(url)), std::move(success), std::move(fail));
+    TavrosiSDKBase::HttpSend(component, TavrosiSDKBase::BuildGet(std::move(url)), std::move(success),
+                             std::move(fail));
 }
 
 void SaveFile(std::string_view fileName, std::string_view text) {
@@ -115,7 +116,8 @@ std::int64_t NowMillseconds() {
 
 std::string GetTimeZone() {
     const int minutes = Engine::Current().GetPlatform().clock.UtcOffsetSeconds(NowMillseconds()) / 60;
-    return fmt::format("{}{:02}{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+    return fmt::format("{}{:02}{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                       std::abs(minutes) % 60);
 }
 
 std::string GetSystem() {

@@ -11,15 +11,16 @@ namespace vidovaro {
 namespace Achievements = TavrosiSDKMoreAchievementManager;
 
 void TavrosiSDKMoreSdk::Init(InitInfo info, OpenTavrosiSDKMoreSuccess success, OpenTavrosiSDKMoreFail fail) {
-    TavrosiSDKBase::RunOnMainThread([info = std::move(info), success = std::move(success), fail = std::move(fail)] {
-        if (!instance) {
-            if (fail) fail("no reward-rules object");
-            return;
-        }
-        instance->m_openSuccess = success;
-        instance->m_openFail = fail;
-        instance->InnerInit(info);
-    });
+    TavrosiSDKBase::RunOnMainThread(
+        [info = std::move(info), success = std::move(success), fail = std::move(fail)] {
+            if (!instance) {
+                if (fail) fail("no reward-rules object");
+                return;
+            }
+            instance->m_openSuccess = success;
+            instance->m_openFail = fail;
+            instance->InnerInit(info);
+        });
 }
 
 void TavrosiSDKMoreSdk::OnCreate() {

@@ -54,7 +54,9 @@ public:
     using BaseCostTotalCashRule::BaseCostTotalCashRule;
 
 private:
-    CashRuleManagerType GetCashRuleManagerType() const override { return CashRuleManagerType::CostTotalCashRule; }
+    CashRuleManagerType GetCashRuleManagerType() const override {
+        return CashRuleManagerType::CostTotalCashRule;
+    }
     double GetJudgeValue(const std::string& currency) const override;
 };
 
@@ -64,7 +66,9 @@ public:
     using BaseCostTotalCashRule::BaseCostTotalCashRule;
 
 private:
-    CashRuleManagerType GetCashRuleManagerType() const override { return CashRuleManagerType::RandCostTotalCashRule; }
+    CashRuleManagerType GetCashRuleManagerType() const override {
+        return CashRuleManagerType::RandCostTotalCashRule;
+    }
     double GetJudgeValue(const std::string& currency) const override;
 };
 

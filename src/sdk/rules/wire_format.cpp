@@ -99,7 +99,8 @@ CurrencyConfig ReadCurrency(const Json& json) {
 
     const Json& cashRule = json.at("cash_rule");
     config.cashRule.name = Text(cashRule, "name");
-    config.cashRule.rules = List(cashRule, "params", [](const Json& bracket) { return Text(bracket, "param"); });
+    config.cashRule.rules =
+        List(cashRule, "params", [](const Json& bracket) { return Text(bracket, "param"); });
     return config;
 }
 
@@ -154,7 +155,10 @@ std::string ReviewRequest(const InitInfo& info, const TavrosiSDKMoreItem& item, 
         {"system", info.system},
         {"deviceId", info.deviceId},
         {"cashInfo",
-         {{"amount", balance}, {"itemName", item.name}, {"itemValue", item.value}, {"itemCurrency", item.currency}}},
+         {{"amount", balance},
+          {"itemName", item.name},
+          {"itemValue", item.value},
+          {"itemCurrency", item.currency}}},
         {"achievement", nlohmann::ordered_json::object()},
     };
     for (const auto& [key, text] : achievement) request["achievement"][key] = text;

@@ -96,7 +96,8 @@ TEST_F(StockPagesTest, NoTouchAroundAModalPagesButtonSlipsThroughToThePageBelow)
     popup.ShowText("Text", "OK");
     RunSeconds(1);
     const Rect button = Part<UITextPopupMenu>("GotItButton").WorldBounds();
-    for (float beside = 120; popup.IsEnabled() && beside > 0; beside -= 2) Tap(button.max + Vec2{beside, -50});
+    for (float beside = 120; popup.IsEnabled() && beside > 0; beside -= 2)
+        Tap(button.max + Vec2{beside, -50});
     EXPECT_FALSE(popup.Owner().IsActive()) << "a near miss counts as a press";
     EXPECT_EQ(m_ground->clicks, 0);
 

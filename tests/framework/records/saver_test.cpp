@@ -76,7 +76,7 @@ TEST_F(Saver, EveryUnreadableRecordOutlivesTheSaveThatReplacesIt) {
     const std::string damaged[] = {*ZupSaver::Encrypt("{}", "another"), "not Base64!", "AAAA",
                                    *ZupSaver::Encrypt("[1, 2]", kPassword),
                                    *ZupSaver::Encrypt(R"({"coins": "many"})", kPassword)};
-    const std::string copyKey = std::string(kKey) + ".unreadable";
+    const std::string copyKey = std::string(kKey).append(".unreadable");
     for (const std::string& text : damaged) {
         Prefs::SetString(kKey, text);
         EXPECT_FALSE(ZupSaver::Load<Village>("TAG")) << text;

@@ -27,9 +27,19 @@ namespace Record = TavrosiGameUserData;
 
 TEST(NaturalOrder, ComparesNumbersByValueHoweverLongAndWordsAlphabetically) {
     using AlphanumComparatorFast::Compare;
-    const std::vector<std::string> ascending{
-        "", "2", "10", "apple", "Apple", "banana", "Level9", "Level010", "Level11", "Level11b", "Level4294967297",
-        "Level" + std::string(40, '9'), "Level1" + std::string(40, '0')};
+    const std::vector<std::string> ascending{"",
+                                             "2",
+                                             "10",
+                                             "apple",
+                                             "Apple",
+                                             "banana",
+                                             "Level9",
+                                             "Level010",
+                                             "Level11",
+                                             "Level11b",
+                                             "Level4294967297",
+                                             "Level" + std::string(40, '9'),
+                                             "Level1" + std::string(40, '0')};
     for (auto first = ascending.begin(); first != ascending.end(); ++first) {
         EXPECT_EQ(Compare(*first, *first), 0);
         for (auto later = first + 1; later != ascending.end(); ++later) {
@@ -85,15 +95,15 @@ TEST_F(BlockPuzzle, TheHammerFollowsThePointerUntilItStrikesAndThenLeaves) {
 
 TEST_F(BlockPuzzle, AComboShowsItsOwnTextOrTheLastUntilThatHasFaded) {
     auto& combos = *Build([](Node& node) {
-        auto& handler = node.Add<ComboHandler>();
-        handler.m_comboEffect = node.AddChild("Effect").Add<CombineEffect>();
-        for (const int id : {1, 2}) {
-            auto& text = node.AddChild("Praise").Add<ComboText>();
-            text.m_comboID = id;
-            text.m_canvasGroup = text.Owner().Add<CanvasGroup>();
-            handler.m_texts.emplace_back(text);
-        }
-    }).Get<ComboHandler>();
+                        auto& handler = node.Add<ComboHandler>();
+                        handler.m_comboEffect = node.AddChild("Effect").Add<CombineEffect>();
+                        for (const int id : {1, 2}) {
+                            auto& text = node.AddChild("Praise").Add<ComboText>();
+                            text.m_comboID = id;
+                            text.m_canvasGroup = text.Owner().Add<CanvasGroup>();
+                            handler.m_texts.emplace_back(text);
+                        }
+                    }).Get<ComboHandler>();
     EXPECT_FALSE(combos.ShowCombo(0));
     for (const int combo : {1, 7}) {
         EXPECT_TRUE(combos.ShowCombo(combo));

@@ -19,7 +19,9 @@ protected:
         return *FindVillageMap();
     }
 
-    static std::vector<Worker*> Crowd(const BuildingGraphic& view) { return view.Owner().GetAllInChildren<Worker>(); }
+    static std::vector<Worker*> Crowd(const BuildingGraphic& view) {
+        return view.Owner().GetAllInChildren<Worker>();
+    }
 };
 
 TEST_F(VillageView, TheCrowdFollowsTheProgressAndKeepsToTheStreet) {
@@ -62,7 +64,8 @@ TEST_F(VillageView, BetweenTwoLeversTheEarlierIsPulled) {
     Node page("UIAttack");
     auto& attack = page.Add<UIAttack>();
     attack.m_indicator = page.AddChild("Indicator");
-    for (const float x : {80.0f, -80.0f}) attack.m_switchHands.emplace_back(page.AddChild("Lever").SetX(x).Add<SwitchHand>());
+    for (const float x : {80.0f, -80.0f})
+        attack.m_switchHands.emplace_back(page.AddChild("Lever").SetX(x).Add<SwitchHand>());
     EXPECT_EQ(&attack.GetClosestSwitchHand(), attack.m_switchHands[0].Get());
     attack.m_indicator->SetX(-1);
     EXPECT_EQ(&attack.GetClosestSwitchHand(), attack.m_switchHands[1].Get());
@@ -70,10 +73,10 @@ TEST_F(VillageView, BetweenTwoLeversTheEarlierIsPulled) {
 
 TEST_F(VillageView, TheZoomTransitionCoversTheScreenAndThenFades) {
     auto& transition = *Build([](Node& node) {
-        auto& built = node.Add<TransitionHandler>();
-        built.m_canvasGroup = node.Add<CanvasGroup>();
-        built.m_holder = node.AddChild("Holder");
-    }).Get<TransitionHandler>();
+                            auto& built = node.Add<TransitionHandler>();
+                            built.m_canvasGroup = node.Add<CanvasGroup>();
+                            built.m_holder = node.AddChild("Holder");
+                        }).Get<TransitionHandler>();
     EXPECT_FALSE(transition.IsInTransition());
 
     transition.TransitionIn();

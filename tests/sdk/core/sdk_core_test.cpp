@@ -17,7 +17,8 @@ std::optional<TavrosiSDKConfig> Decode(std::string_view encoded) {
 }
 
 TEST(StartupConfig, ShiftsCharactersRatherThanBytes) {
-    for (const char* encoded : {"M2TCvWpiIF5xcSAgb2J0IGZrcSBfXmsgbG1iaw==", "LmnDgm9nJWN2diUldGd5JWtwdiVkY3AlcXJncCVvcXRn"}) {
+    for (const char* encoded :
+         {"M2TCvWpiIF5xcSAgb2J0IGZrcSBfXmsgbG1iaw==", "LmnDgm9nJWN2diUldGd5JWtwdiVkY3AlcXJncCVvcXRn"}) {
         const auto config = Decode(encoded);
         ASSERT_TRUE(config);
         EXPECT_THAT((std::vector{config->gameName, config->attributionAppKey, config->mediationKey,
@@ -38,7 +39,9 @@ TEST_F(SdkCore, AFirstLaunchReportsItsStartThenAttributionAndNeverLogsASecret) {
     RunSeconds(4);
 
     const auto records = SentRecords(m_http);
-    EXPECT_THAT(Column(records, "ev"), testing::UnorderedElementsAre("game_start", "heartbeat", "attr_on", "ad_load", "ad_load", "ad_load", "ad_load", "TavrosiSDKMore_open"));
+    EXPECT_THAT(Column(records, "ev"),
+                testing::UnorderedElementsAre("game_start", "heartbeat", "attr_on", "ad_load", "ad_load",
+                                              "ad_load", "ad_load", "TavrosiSDKMore_open"));
     EXPECT_EQ(records.at(0).at("value"), R"({"version":"c-v16","debug":"False"})");
     EXPECT_THAT(records.at(0).at("sessionId"), testing::MatchesRegex(m_device.id + "_1894708800_[0-9]{1,2}"));
     EXPECT_EQ(SentRecords(m_http, "TavrosiSDKMore_open").at(0).at("value"),
@@ -61,7 +64,8 @@ TEST_F(SdkCore, AStoredAttributionIsReportedFirstAndOnceAndTheNewOneIsStored) {
     EXPECT_THAT(Column(SentRecords(m_http, "attr_on"), "value"),
                 ElementsAre(HasSubstr(R"("network":"Old","campaign":"unknow")")));
     EXPECT_THAT(Prefs::GetString("SDK_ATTRINFO"), HasSubstr("Organic"));
-    for (const char* garbage : {"", "{", "[]", R"({"network":1})"}) EXPECT_FALSE(AttributionInfo::FromJson(garbage));
+    for (const char* garbage : {"", "{", "[]", R"({"network":1})"})
+        EXPECT_FALSE(AttributionInfo::FromJson(garbage));
 }
 
 TEST_F(SdkCore, SecondSdkObjectsDestroyThemselves) {

@@ -39,7 +39,8 @@ protected:
 
     static std::string ShownLog() {
         const auto& items = Overlay::Items();
-        const auto log = std::ranges::find_if(items, [](const auto& item) { return item.text.ends_with("*\n"); });
+        const auto log =
+            std::ranges::find_if(items, [](const auto& item) { return item.text.ends_with("*\n"); });
         return log == items.end() ? "" : log->text;
     }
 };
@@ -56,7 +57,8 @@ TEST_F(TestPanels, TheCorePanelStartsTheSdkAndPlaysAVideo) {
     EXPECT_THAT(ShownLog(), StartsWith("reward video close \n*************\nreward video on reward"));
     Press("testLog");
     RunSeconds(6);
-    EXPECT_EQ(SentRecords(m_http, "test_event").at(0).at("value"), R"({"paramA":"valueA","paramB":"valueB"})");
+    EXPECT_EQ(SentRecords(m_http, "test_event").at(0).at("value"),
+              R"({"paramA":"valueA","paramB":"valueB"})");
 
     for (int line = 0; line < 30; ++line) panel.AddLog("filler");
     Press("showRewardVideoAd");

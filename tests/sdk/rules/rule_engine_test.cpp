@@ -15,7 +15,8 @@ namespace Achievements = TavrosiSDKMoreAchievementManager;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-const std::string kReply = R"({"data":{"returnType":"pass","mulit_currency":[{"currency":"Pearl","is_float":"1",
+const std::string kReply =
+    R"({"data":{"returnType":"pass","mulit_currency":[{"currency":"Pearl","is_float":"1",
     "item_configs":[{"item_name":"small","value":"1.5",
                      "item_conditions":[{"name":"show_ad_number","param":"2","op":"less"}]}],
     "pop_rules":[{"name":"event_with_rate","pick_condition":"double","param":"100","event":"Spin"}],
@@ -37,19 +38,30 @@ TEST(ConfigReader, ReadsEveryMemberAndTheOptionalForms) {
     EXPECT_EQ(ParseWith(R"("returnType":"pass",)", "").value().returnType, "pass");
     EXPECT_EQ(ParseWith(R"("pass")", "null").value().returnType, "");
     EXPECT_FALSE(ParseWith(R"("1")", R"("true")").value().currencyMap.at("Pearl").isFloat);
-    EXPECT_EQ(ParseWith(R"("double")", "null").value().currencyMap.at("Pearl").popRules.at(0).pickCondition, PickCondition::ad);
-    const auto duplicate = ParseWith("}}]}}", R"(}},{"currency":"Pearl","is_float":"0","item_configs":[],"pop_rules":[],
+    EXPECT_EQ(ParseWith(R"("double")", "null").value().currencyMap.at("Pearl").popRules.at(0).pickCondition,
+              PickCondition::ad);
+    const auto duplicate =
+        ParseWith("}}]}}", R"(}},{"currency":"Pearl","is_float":"0","item_configs":[],"pop_rules":[],
                                                     "cash_rule":{"name":"","params":[]}}]}})");
     EXPECT_TRUE(duplicate.value().GetAllItems("Pearl")->empty());
 }
 
 TEST(ConfigReader, OneBadMemberMakesTheReplyUnusable) {
     const std::pair<const char*, const char*> edits[] = {
-        {"data", "date"},           {R"("1")", "1"},           {R"("pass")", "true"},
-        {"1.5", "1,5"},             {"1.5", "inf"},            {"1.5", "nan"},
-        {"1.5", "1e999"},           {R"("2")", R"("2.0")"},    {R"("2")", R"("99999999999")"},
-        {R"("op")", R"("po")"},     {"pick_condition", "pick"}, {R"("Spin")", "null"},
-        {R"([{"param":"0,1,2"}])", R"({"a":{"param":"0,1,2"}})"}, {"}}]}}", "}}]}"}};
+        {"data", "date"},
+        {R"("1")", "1"},
+        {R"("pass")", "true"},
+        {"1.5", "1,5"},
+        {"1.5", "inf"},
+        {"1.5", "nan"},
+        {"1.5", "1e999"},
+        {R"("2")", R"("2.0")"},
+        {R"("2")", R"("99999999999")"},
+        {R"("op")", R"("po")"},
+        {"pick_condition", "pick"},
+        {R"("Spin")", "null"},
+        {R"([{"param":"0,1,2"}])", R"({"a":{"param":"0,1,2"}})"},
+        {"}}]}}", "}}]}"}};
     for (const auto& [from, to] : edits) EXPECT_FALSE(ParseWith(from, to)) << from << " -> " << to;
 
     const std::string deep = R"({"data":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
@@ -65,7 +77,8 @@ protected:
         return {word, pick, param, "Spin", *fixed ? "fixed_coin" : "", fixed};
     }
 
-    static CurrencyPopManager Manager(std::vector<PopRule> rules, CashRule cashRule = {"cost_total", {"0,0.1,0.3"}},
+    static CurrencyPopManager Manager(std::vector<PopRule> rules,
+                                      CashRule cashRule = {"cost_total", {"0,0.1,0.3"}},
                                       bool isFloat = true) {
         return CurrencyPopManager({"Pearl", isFloat, {}, std::move(rules), std::move(cashRule)});
     }
@@ -78,7 +91,8 @@ protected:
 };
 
 TEST_F(RuleEngine, PicksTheBracketByTheJudgedBalance) {
-    const std::vector<std::string> brackets = {"1,0.1,0.5", "3,x,1", "4,nan,1", "4,1", "5,0.05,0.2", "9,0.01,0.02,more"};
+    const std::vector<std::string> brackets = {"1,0.1,0.5", "3,x,1",      "4,nan,1",
+                                               "4,1",       "5,0.05,0.2", "9,0.01,0.02,more"};
     const auto byTotal = ConfigParser::ParseCashRule("Pearl", {"cost_total", brackets});
     const auto byRandomPart = ConfigParser::ParseCashRule("Pearl", {"rand_cost_total", brackets});
     for (const auto& [balance, top] : {std::pair{0.0, 0.5}, {4.99, 0.5}, {5, 0.2}, {100, 0.02}}) {
@@ -143,7 +157,8 @@ TEST_F(RuleEngine, UnusableRulesRefuseWithAReason) {
 }
 
 TEST_F(RuleEngine, AnItemNeedsItsBalanceAndItsCountersWhateverItsOp) {
-    const TavrosiSDKMoreItem item = TavrosiSDKMoreConfig::Parse(kReply).value().currencyMap.at("Pearl").items.at(0);
+    const TavrosiSDKMoreItem item =
+        TavrosiSDKMoreConfig::Parse(kReply).value().currencyMap.at("Pearl").items.at(0);
     Achievements::AddCashWithType(CoinRuleType::Fixed, "Pearl", 1.5);
     Achievements::IncShowAdNumber();
     EXPECT_FALSE(item.CanBuy());
@@ -154,7 +169,8 @@ TEST_F(RuleEngine, AnItemNeedsItsBalanceAndItsCountersWhateverItsOp) {
 }
 
 TEST_F(RuleEngine, EveryBundledRulePaysAtEveryBalance) {
-    const auto config = TavrosiSDKMoreConfig::Parse(platform::ReadAsset("tuning/reward_rules.json").value()).value();
+    const auto config =
+        TavrosiSDKMoreConfig::Parse(platform::ReadAsset("tuning/reward_rules.json").value()).value();
     EXPECT_EQ(config.returnType, "pass");
     TavrosiSDKMorePopManager engine(config);
     for (const auto& [name, currency] : config.currencyMap) {
@@ -164,7 +180,8 @@ TEST_F(RuleEngine, EveryBundledRulePaysAtEveryBalance) {
             EXPECT_GE(cashRule->GetNextValueLimit().minLimit, first.minLimit / 4);
             EXPECT_GE(cashRule->GetNextValueLimit().maxLimit, first.maxLimit / 4);
             for (const PopRule& rule : currency.popRules) {
-                ASSERT_GT(engine.CanShow(name, rule.eventName).value, 0) << rule.eventName << " at " << balance;
+                ASSERT_GT(engine.CanShow(name, rule.eventName).value, 0)
+                    << rule.eventName << " at " << balance;
             }
             Achievements::AddCashWithType(CoinRuleType::Rand, name, 1);
         }
@@ -182,7 +199,8 @@ TEST_F(RulesConversions, WriteTheirExactForms) {
     EXPECT_EQ(CentToString(1205) + " " + CentToString(-5), "12.05 -0.05");
     EXPECT_EQ(MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(GetTimeZone(), "-0330");
-    EXPECT_THAT((std::vector{CompareDouble(1, 2), CompareDouble(2, 2 + 1e-9), CompareDouble(2, 1)}), ElementsAre(-1, 0, 1));
+    EXPECT_THAT((std::vector{CompareDouble(1, 2), CompareDouble(2, 2 + 1e-9), CompareDouble(2, 1)}),
+                ElementsAre(-1, 0, 1));
     EXPECT_TRUE(JudgeOp(3, "lessThan", 3) && !JudgeOp(3, "less", 3) && !JudgeOp(3, "same", 3));
 }
 

@@ -18,13 +18,15 @@ using testing::Pair;
 constexpr const char* kCache = "TavrosiSDKMore_config.dat";
 constexpr const char* kEmptyConfig = R"({"data":{"mulit_currency":[]}})";
 
-// Wrapped by `openssl enc -aes-128-ecb -a -A` with the key "sixteen-byte-key"; docs/services.md has the texts.
+// Wrapped by `openssl enc -aes-128-ecb -a -A` with the key "sixteen-byte-key"; docs/services.md has the
+// texts.
 constexpr const char* kWrappedConfigRequest =
     "yBQNJHBboAae+N+BrAB0DnKDUgry58ZLvdHqKuhwOLdjR7SSPmT5cUkXMpERZpPH"
     "iQIzouGpuxhnxD+MtL/vD/xljhEbdsoQjlAnIdx7q0L7IYYcTpJUpEIBt5eRaHkF";
 constexpr const char* kWrappedEmptyConfig = "LGx24MezNqQhvdGqaBm+MoPKFFBg0Ali8cAt1Qoh8Ro=";
 constexpr const char* kWrappedAcceptance =
-    "MHFFuQUBohgGx5Wy4aIXCCOgP9+XJrYTWE6OrtfOm8Towjmdx1KF62pQC9sdUiGByKppSfImZdsr5I8oCKlyiqSERHBJCE0tYpl+hpnr6GU=";
+    "MHFFuQUBohgGx5Wy4aIXCCOgP9+XJrYTWE6OrtfOm8Towjmdx1KF62pQC9sdUiGByKppSfImZdsr5I8oCKlyiqSERHBJCE0tYpl+"
+    "hpnr6GU=";
 
 class RewardRules : public SdkTest {
 protected:
@@ -36,15 +38,22 @@ protected:
     }
 
     /// Asks for `value` pearls; the answer goes to m_heard.
-    bool SendReview(double value) { return Api::SendReviewByItem({"Pearl", "small", value}, OnSuccess(), OnFail()); }
+    bool SendReview(double value) {
+        return Api::SendReviewByItem({"Pearl", "small", value}, OnSuccess(), OnFail());
+    }
     ReviewSuccessDelegate OnSuccess() {
-        return [this](const std::string& id, std::int64_t time) { m_heard.push_back(Format("ok {0} {1}", id, time)); };
+        return [this](const std::string& id, std::int64_t time) {
+            m_heard.push_back(Format("ok {0} {1}", id, time));
+        };
     }
     ReviewFailDelegate OnFail() {
-        return [this](std::int64_t code, const std::string& text) { m_heard.push_back(Format("{0} {1}", code, text)); };
+        return [this](std::int64_t code, const std::string& text) {
+            m_heard.push_back(Format("{0} {1}", code, text));
+        };
     }
     std::string LastSubmission() const {
-        return Base::AesDecryptorBase64(m_http.RequestsTo("/submitV2_1").back().body, Base::ServiceKey()).value();
+        return Base::AesDecryptorBase64(m_http.RequestsTo("/submitV2_1").back().body, Base::ServiceKey())
+            .value();
     }
     static std::string Stored(const std::string& name) { return Prefs::GetString("DATAUPLOADMore_" + name); }
 
@@ -117,13 +126,15 @@ TEST_F(RewardRules, AnAcceptedRequestTakesItsPriceOnce) {
               R"("cashInfo":{"amount":0.5,"itemName":"small","itemValue":0.3,"itemCurrency":"Pearl"},)"
               R"("achievement":{"DATAUPLOADMore_open_times":"1","DATAUPLOADMore_cash_amount_Pearl":"0.5",)"
               R"("DATAUPLOADMore_rand_cash_amount_Pearl":"0.5"}})");
-    EXPECT_THAT(m_heard, ElementsAre("-1 the balance is too low", "-1 another request is pending", "ok a 1894708800"));
+    EXPECT_THAT(m_heard,
+                ElementsAre("-1 the balance is too low", "-1 another request is pending", "ok a 1894708800"));
     EXPECT_EQ(Stored("cash_amount_Pearl") + " " + Stored("rand_cash_amount_Pearl"), "0.2 0.2");
 
     Api::AddCashWithType(CoinRuleType::Fixed, "Pearl", 1);
     EXPECT_TRUE(Api::SendReviewWithAllAmount("Pearl", OnSuccess(), OnFail()));
     RunSeconds(0.1);
-    EXPECT_THAT(LastSubmission(), testing::HasSubstr(R"({"amount":1.2,"itemName":"AllAmount","itemValue":1.2,)"));
+    EXPECT_THAT(LastSubmission(),
+                testing::HasSubstr(R"({"amount":1.2,"itemName":"AllAmount","itemValue":1.2,)"));
     EXPECT_EQ(Stored("cash_amount_Pearl") + " " + Stored("rand_cash_amount_Pearl"), "0 0");
     EXPECT_EQ(Stored("review_ids"), ",a,1894708800-1");
     EXPECT_EQ(Stored("all_keys"),
@@ -155,10 +166,11 @@ TEST_F(RewardRules, ARequestThatIsNotAcceptedIsSentOnceAndChangesNothing) {
 }
 
 TEST_F(RewardRules, CountsEachLocalDayOfTheServicesClockOnce) {
-    const std::pair<const char*, int> launches[] = {
-        {R"({"timestamp":1894708800999})", 1}, {R"({"timestamp":1894712399000})", 1},
-        {R"({"timestamp":"soon"})", 1},        {R"({"timestamp":9223372036854775807})", 1},
-        {R"({"timestamp":1894712400000})", 2}};
+    const std::pair<const char*, int> launches[] = {{R"({"timestamp":1894708800999})", 1},
+                                                    {R"({"timestamp":1894712399000})", 1},
+                                                    {R"({"timestamp":"soon"})", 1},
+                                                    {R"({"timestamp":9223372036854775807})", 1},
+                                                    {R"({"timestamp":1894712400000})", 2}};
     for (const auto& [reply, days] : launches) {
         m_http.Queue("/timestamp", FakeHttp::Success(reply));
         Node& sdk = NewNode().Add<TavrosiSDKMoreSdk>().Owner();
@@ -187,12 +199,15 @@ TEST_F(RewardRules, DamagedStoredValuesGiveUsableBalancesAndLeakNothing) {
 }
 
 TEST_F(RewardRules, TheStandInsRefuseMalformedRequests) {
-    const auto wrapped = [](const char* json) { return services::LocalServer::Request{{}, Wrapped(json).body}; };
+    const auto wrapped = [](const char* json) {
+        return services::LocalServer::Request{{}, Wrapped(json).body};
+    };
     EXPECT_EQ(m_rules.Config({{}, kWrappedConfigRequest}).status, 200);
     EXPECT_EQ(m_rules.Config({{}, R"({"gameId":"plain"})"}).status, 400);
     EXPECT_EQ(m_rules.Submit(wrapped(R"({"cashInfo":{"amount":"1","itemValue":1}})")).status, 400);
     const auto uncovered = m_rules.Submit(wrapped(R"({"cashInfo":{"amount":1,"itemValue":2}})"));
-    EXPECT_THAT(Base::AesDecryptorBase64(uncovered.body, Base::ServiceKey()).value(), testing::StartsWith(R"({"isSuccess":false)"));
+    EXPECT_THAT(Base::AesDecryptorBase64(uncovered.body, Base::ServiceKey()).value(),
+                testing::StartsWith(R"({"isSuccess":false)"));
 
     for (const auto& [size, status] : {std::pair{"15", 200}, {"14", 400}}) {
         const platform::HttpHeaders headers = {{"X-Log-ApiVersion", "0.6.0"}, {"x-log-bodyrawsize", size}};

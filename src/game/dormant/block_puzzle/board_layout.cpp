@@ -16,7 +16,8 @@ void GameBoardSizeHelper::OnResize() {
     OnScreenResize::OnResize();
     if (!m_canvas) m_canvas = Owner().Get<CanvasScaler>();
     const float aspect = Screen::Size().x / Screen::Size().y;
-    m_canvas->matchWidthOrHeight = m_baseSize - m_factor * Clamp01((kReferenceAspect - aspect) / kAspectRange);
+    m_canvas->matchWidthOrHeight =
+        m_baseSize - m_factor * Clamp01((kReferenceAspect - aspect) / kAspectRange);
 }
 
 void AutoGridLayout::FitCells() {

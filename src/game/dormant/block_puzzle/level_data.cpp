@@ -13,7 +13,8 @@ int GridAsset::GetNumber(int index, int fallback) const {
 
 std::optional<int> GridAsset::NumberInName(std::string_view word) const {
     std::string rest = name;
-    for (auto at = rest.find(word); at != std::string::npos; at = rest.find(word, at)) rest.erase(at, word.size());
+    for (auto at = rest.find(word); at != std::string::npos; at = rest.find(word, at))
+        rest.erase(at, word.size());
     return ParseWholeNumber(rest);
 }
 

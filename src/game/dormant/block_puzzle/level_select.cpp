@@ -44,7 +44,7 @@ bool UILevelBlock::OnValidate() {
 
 void UILevelBlock::OnEnable() {
     OnValidate();
-    for (int id = 0; UILevelButton* button : m_levels) button->SetID(id++);
+    for (int id = 0; UILevelButton * button : m_levels) button->SetID(id++);
 }
 
 void UILevelBlock::OnStart() {

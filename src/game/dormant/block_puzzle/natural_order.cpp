@@ -16,7 +16,8 @@ bool StartsWithDigit(std::string_view text) {
 
 /// Cuts the leading run of digits, or of other characters, off a text that is not empty.
 std::string_view TakeRun(std::string_view& text) {
-    const auto run = text.substr(0, StartsWithDigit(text) ? text.find_first_not_of(kDigits) : text.find_first_of(kDigits));
+    const auto run =
+        text.substr(0, StartsWithDigit(text) ? text.find_first_not_of(kDigits) : text.find_first_of(kDigits));
     text.remove_prefix(run.size());
     return run;
 }
@@ -43,7 +44,8 @@ int Compare(std::optional<std::string_view> a, std::optional<std::string_view> b
     while (!a->empty() && !b->empty()) {
         const std::string_view x = TakeRun(*a);
         const std::string_view y = TakeRun(*b);
-        const auto order = StartsWithDigit(x) && StartsWithDigit(y) ? Magnitude(x) <=> Magnitude(y) : CompareWords(x, y);
+        const auto order =
+            StartsWithDigit(x) && StartsWithDigit(y) ? Magnitude(x) <=> Magnitude(y) : CompareWords(x, y);
         if (std::is_neq(order)) return std::is_lt(order) ? -1 : 1;
     }
     return lengthDifference;

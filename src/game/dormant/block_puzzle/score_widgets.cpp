@@ -53,7 +53,7 @@ void UITargetNumber::SetNumberNumber(int number) {
 
 void StarHandler::ShowStars(int earned) {
     m_levelText->SetText(Localised("MENU_BLOCK_LEVEL_FORMAT", TavrosiGameUserData::GetCurrLevel() + 1));
-    for (int index = 0; Node* star : m_stars) star->SetActive(index++ < earned);
+    for (int index = 0; Node * star : m_stars) star->SetActive(index++ < earned);
 }
 
 void FireModeBehaviour::OnEnable() {

@@ -41,7 +41,8 @@ std::string EscapeURL(std::string_view text) {
 std::vector<int> GenerateShuffleIndices(int count) {
     std::vector<int> indices(static_cast<std::size_t>(std::max(count, 0)));
     std::iota(indices.begin(), indices.end(), 0);
-    for (int i = 0; i < count; ++i) std::iter_swap(indices.begin() + i, indices.begin() + Rng().Int(i, count));
+    for (int i = 0; i < count; ++i)
+        std::iter_swap(indices.begin() + i, indices.begin() + Rng().Int(i, count));
     return indices;
 }
 
