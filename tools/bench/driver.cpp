@@ -1,5 +1,8 @@
 #include "bench/driver.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <stdexcept>
 
 #include "engine/core/time.h"

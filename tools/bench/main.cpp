@@ -16,6 +16,8 @@
 //                 reference in between
 //   extra_mib     the peak resident memory of this process after every row of the table, less the reference's
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <iostream>

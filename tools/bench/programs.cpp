@@ -1,5 +1,9 @@
 #include "bench/programs.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #include "bench/soak.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <iostream>

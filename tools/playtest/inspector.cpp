@@ -81,6 +81,15 @@ TavrosiUIPage* FindPageNamed(std::string_view className) {
     return nullptr;
 }
 
+std::vector<std::string> AllPages() {
+    std::vector<std::string> names;
+    if (!TavrosiAllUIHandler::I) return names;
+    for (const TavrosiUIPage* page : TavrosiAllUIHandler::I->Menus()) {
+        if (page) names.push_back(page->Owner().Name());
+    }
+    return names;
+}
+
 std::vector<std::string> EnabledPages() {
     std::vector<std::string> names;
     if (!TavrosiAllUIHandler::I) return names;

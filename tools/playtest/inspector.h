@@ -25,6 +25,8 @@ Node* PressTargetOver(const Node& node);
 
 /// Enabled or not.
 TavrosiUIPage* FindPageNamed(std::string_view className);
+/// The class names of every page.
+std::vector<std::string> AllPages();
 /// Top first.
 std::vector<std::string> EnabledPages();
 std::vector<Node*> ReachableButtons();

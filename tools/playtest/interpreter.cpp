@@ -184,7 +184,11 @@ void Interpreter::Keys(std::string_view, Json& reply) {
     reply["keys"] = m_game.GetPlatform().store.Keys();
 }
 
-void Interpreter::Open(std::string_view page, Json&) {
+void Interpreter::Open(std::string_view page, Json& reply) {
+    if (page.empty()) {
+        reply["pages"] = AllPages();
+        return;
+    }
     TavrosiUIPage* found = FindPageNamed(page);
     if (!found) throw CommandError("no such page", page);
     found->Enable(true);

@@ -35,7 +35,7 @@ first wait; from then on each input event takes one frame.
                        "texts" that are visible
   get KEY, keys        a stored "value" (null when absent); all stored "keys"
   set KEY JSON         store an integer, a float or a text
-  open PAGE            enable a page by its class name
+  open PAGE            enable a page by its class name; without one, list every page
   shot FILE            write a PNG
   kill frame N, kill write N
                        end the process with SIGKILL in the Nth frame from now, before its commit;
