@@ -32,7 +32,10 @@ float GetAngle(Vec2 direction, Vec2 forward) {
     constexpr float kNoLength = 0.00001f;
     const float length = glm::length(direction);
     const Vec2 unit = length > kNoLength && std::isfinite(length) ? direction / length : Vec2(0);
-    const float angle = std::acos(std::clamp(glm::dot(forward, unit), -1.0f, 1.0f)) / kDegreesToRadians;
+    // A forward that is not finite would give NaN; it counts as pointing the same way.
+    const float cosine = glm::dot(forward, unit);
+    const float angle =
+        std::isfinite(cosine) ? std::acos(std::clamp(cosine, -1.0f, 1.0f)) / kDegreesToRadians : 0.0f;
     const Vec2 right{forward.y, -forward.x};
     return glm::dot(right, unit) > 0 ? -angle : angle;
 }

@@ -48,7 +48,15 @@ TEST_F(MathsHelpers, AnglesAreSignedAndNeverNaN) {
     EXPECT_NEAR(GetAngle({-3, 0}, {0, 1}), 90, 1e-3);
     EXPECT_NEAR(GetAngle({1, 1}, {0, 1}), -45, 1e-3);
     EXPECT_EQ(GetAngle({0, 5}, {0, 1.001f}), 0);
-    EXPECT_FALSE(std::isnan(GetAngle({0, 0}, {0, 1})));
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<Vec2, Vec2> odd[] = {{{0, 0}, {0, 1}},
+                                         {{kInfinity, 1}, {0, 1}},
+                                         {{std::nanf(""), 0}, {0, 1}},
+                                         {{1, 0}, {kInfinity, 0}},
+                                         {{1, 1}, {std::nanf(""), 1}}};
+    for (const auto& [direction, forward] : odd) {
+        EXPECT_TRUE(std::isfinite(GetAngle(direction, forward))) << direction.x << " " << forward.x;
+    }
 }
 
 TEST_F(MathsHelpers, ScreenPointsLeadBackToTheWorld) {
