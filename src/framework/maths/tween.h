@@ -12,8 +12,11 @@ struct Scaled {
     static float EaseInOut(float t, float b, float c, float d) { return b + c * F::InOut(t / d); }
 };
 
-struct LinearCurve : MovHelper::Easing::Family<LinearCurve> {
+/// Exactly c·t/d + b in every form, which the derived forms would miss by a rounding.
+struct LinearCurve {
     static float In(float k) { return k; }
+    static float Out(float k) { return k; }
+    static float InOut(float k) { return k; }
 };
 
 /// Swings with other periods than MovHelper's elastic curve, and is exact at the ends of every form.

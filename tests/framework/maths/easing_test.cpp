@@ -47,6 +47,13 @@ TEST(Easing, TweenScalesTheCurvesAndHasAnElasticOfItsOwn) {
     EXPECT_NEAR(Tween::Elastic::EaseOut(0.15f, 0, 1, 1), 1.35355f, 1e-4);
     EXPECT_EQ(Tween::Elastic::EaseInOut(2, 10, 8, 2), 18);
     EXPECT_NEAR(MovHelper::Easing::Elastic::InOut(1), 1.000488f, 1e-5);
+    for (const float t : {0.1f, 0.3f, 0.7f, 1.9f}) {
+        const float straight = 7 + 3 * (t / 2);
+        EXPECT_EQ(Tween::Linear::EaseIn(t, 7, 3, 2), straight) << t;
+        EXPECT_EQ(Tween::Linear::EaseOut(t, 7, 3, 2), straight) << t;
+        EXPECT_EQ(Tween::Linear::EaseInOut(t, 7, 3, 2), straight) << t;
+        EXPECT_EQ(Tween::Linear::easeNone(t, 7, 3, 2), straight) << t;
+    }
 }
 
 }  // namespace
