@@ -35,8 +35,13 @@ void ZupLocalizerImage::Apply(Image& image, size_t country) {
 }
 
 void ZupLocalizerImageColor::Apply(Image& image, size_t country) {
-    if (country >= m_cols.size() || m_cols[country] == kBlack) return;
-    m_orgCol = std::exchange(image.color, m_cols[country]);
+    // Opaque black, give or take a rounding, means "keep the colour the image was built with".
+    constexpr float kSameSquared = 1e-10f;
+    if (country >= m_cols.size()) return;
+    const Color& colour = m_cols[country];
+    const Vec4 fromBlack{colour.r - kBlack.r, colour.g - kBlack.g, colour.b - kBlack.b, colour.a - kBlack.a};
+    if (glm::dot(fromBlack, fromBlack) <= kSameSquared) return;
+    m_orgCol = std::exchange(image.color, colour);
 }
 
 }  // namespace vidovaro

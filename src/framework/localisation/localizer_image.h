@@ -48,7 +48,7 @@ private:
 /// Shows a colour per country.
 class ZupLocalizerImageColor : public CountryImage {
 public:
-    /// In the order of CountryCode; a missing or opaque black one changes nothing.
+    /// In the order of CountryCode; a missing one, or one within 1e-5 of opaque black, changes nothing.
     std::vector<Color> m_cols;
     /// The image's colour before the last change.
     Color m_orgCol;
