@@ -129,6 +129,58 @@ TEST_F(ScratchSurface, StrokesLandUnderThePointerAtEveryWindowSize) {
     }
 }
 
+TEST_F(ScratchSurface, ACoverThatIsAlreadyOpenCountsAndOnlyAClearBrushUncovers) {
+    struct Case {
+        const char* what;
+        int openColumns;  // of the cover's 200, from the left
+        Color brush;
+        Vec2 from, to;  // world points; the cover's left half lies left of x = 100
+        float shareBefore;
+        int change;  // the sign of the share's change
+    };
+    const Case cases[] = {
+        {"an open cover is finished and takes no strokes",
+         200,
+         Color{1, 0, 0, 1},
+         {-80, -200},
+         {280, -200},
+         1,
+         0},
+        {"a half-open cover uncovers its other half", 100, kClear, {150, -200}, {280, -200}, 0.5f, 1},
+        {"an opaque brush paints over the open half",
+         100,
+         Color{1, 0, 0, 1},
+         {-80, -200},
+         {280, -200},
+         0.5f,
+         -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Texture cover(200, 100, kInk);
+        for (int x = 0; x < test.openColumns; ++x) {
+            for (int y = 0; y < 100; ++y) cover.SetPixel(x, y, kErase);
+        }
+        EraserImage* surface = nullptr;
+        Build([&](Node& node) {
+            node.SetSize({400, 200}).SetPosition({100, -200});
+            surface = &node.Add<EraserImage>();
+            surface->imageCanvas = node.Add<Image>(Sprite::FromTexture(std::make_shared<Texture>(cover)));
+            surface->eraseColor = test.brush;
+            surface->m_drawingSize = 3;
+            surface->EnableErase();
+        });
+        EXPECT_FLOAT_EQ(surface->GetErasePercentage(), test.shareBefore);
+        EXPECT_EQ(surface->IsScratchFinished(), test.shareBefore == 1);
+
+        PointerDown(test.from);
+        PointerMove(test.to);
+        PointerUp(test.to);
+        const float change = surface->GetErasePercentage() - test.shareBefore;
+        EXPECT_EQ((change > 0) - (change < 0), test.change) << change;
+    }
+}
+
 TEST_F(ScratchSurface, FollowsThePointerButDoesNotDrawWhileItIsLocked) {
     const std::function<void(bool)> locks[] = {
         [](bool locked) { EraserImage::_globalDisable = locked; },
