@@ -31,12 +31,14 @@ void TavrosiSDKMoreSdk::OnCreate() {
 }
 
 void TavrosiSDKMoreSdk::InnerInit(const InitInfo& info) {
+    if (m_hasFinished) return m_popManager ? OpenTavrosiSDKMore() : LoadConfigFinish(std::nullopt);
     if (m_configManager) return;
     m_initInfo = info;
     m_configManager.emplace(*this, std::bind_front(&TavrosiSDKMoreSdk::LoadConfigFinish, this), info).Init();
 }
 
 void TavrosiSDKMoreSdk::LoadConfigFinish(std::optional<TavrosiSDKMoreConfig> config) {
+    m_hasFinished = true;
     if (!config) {
         if (m_openFail) m_openFail("no configuration");
         return;
@@ -48,7 +50,7 @@ void TavrosiSDKMoreSdk::LoadConfigFinish(std::optional<TavrosiSDKMoreConfig> con
 }
 
 void TavrosiSDKMoreSdk::OpenTavrosiSDKMore() {
-    m_popManager.emplace(*m_config);
+    if (!m_popManager) m_popManager.emplace(*m_config);
     if (m_openSuccess) m_openSuccess(m_config);
 }
 

@@ -20,7 +20,8 @@ public:
     static constexpr const char* DATAUPLOADMore_SDK_VERSION = "TavrosiSDKMorev3";
     static inline Handle<TavrosiSDKMoreSdk> instance;
 
-    /// Starts in a later frame; any thread. A second call only replaces the callbacks.
+    /// Starts in a later frame; any thread. A second call does not start again: it replaces the callbacks
+    /// while the start-up runs, and once that has ended it is answered with the outcome.
     static void Init(InitInfo info, OpenTavrosiSDKMoreSuccess success, OpenTavrosiSDKMoreFail fail);
     static TavrosiSDKMoreSdk* GetInstance() { return instance; }
 
@@ -47,6 +48,7 @@ private:
     std::optional<TavrosiSDKMoreConfigManager> m_configManager;
     std::shared_ptr<const TavrosiSDKMoreConfig> m_config;
     std::optional<TavrosiSDKMorePopManager> m_popManager;
+    bool m_hasFinished = false;
 };
 
 }  // namespace vidovaro

@@ -55,6 +55,13 @@ protected:
         return Base::AesDecryptorBase64(m_http.RequestsTo("/submitV2_1").back().body, Base::ServiceKey())
             .value();
     }
+    /// Asks for the start-up once more, after it has ended; the answer goes to m_answers.
+    void StartAgain() {
+        Api::Init(
+            {}, [this](const auto& config) { m_answers.push_back("again " + config->returnType); },
+            [this](const std::string& message) { m_answers.push_back("again " + message); });
+        RunSeconds(1);
+    }
     static std::string Stored(const std::string& name) { return Prefs::GetString("DATAUPLOADMore_" + name); }
 
     std::vector<std::string> m_answers;
@@ -74,9 +81,9 @@ TEST_F(RewardRules, DownloadsTheConfigurationInTheWireFormatAndReplacesTheCache)
     EXPECT_THAT(m_answers, ElementsAre("pass"));
     EXPECT_EQ(Base::LoadFile(kCache), kEmptyConfig);
 
-    Api::Init({}, nullptr, nullptr);
-    RunSeconds(1);
+    StartAgain();
     EXPECT_EQ(m_http.RequestsTo("/config").size(), 1) << "a second start does not download again";
+    EXPECT_THAT(m_answers, ElementsAre("pass", "again pass"));
 }
 
 TEST_F(RewardRules, GivesUpAfterThreeAttemptsTenSecondsApartAndKeepsItsBalances) {
@@ -91,6 +98,9 @@ TEST_F(RewardRules, GivesUpAfterThreeAttemptsTenSecondsApartAndKeepsItsBalances)
     }
     EXPECT_THAT(m_answers, ElementsAre("failed"));
     EXPECT_EQ(Base::LoadFile(kCache), "damaged");
+    StartAgain();
+    EXPECT_THAT(m_answers, ElementsAre("failed", "again no configuration"));
+    EXPECT_EQ(m_http.RequestsTo("/config").size(), 3u);
 
     Api::AddCashWithType(CoinRuleType::Fixed, "Pearl", 2);
     EXPECT_EQ(Api::GetCash("Pearl"), 2);
