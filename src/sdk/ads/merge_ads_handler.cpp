@@ -32,12 +32,17 @@ void MergeAdsHandler::OnCreate() {
 }
 
 void MergeAdsHandler::RegisterEntity() {
-    TavrosiUploadAdsHandler& entity = TavrosiUploadAdsHandler::Instance();
-    platform::Log("Initialize Fendrake Ads");
-    entity.m_OnVideoResult = [self = Handle<MergeAdsHandler>(this)](bool success, bool finished) {
-        if (self) self->OnZupVideoResult(success, finished);
-    };
-    m_adsList.push_back(&entity);
+    // Without the entity every query answers false, so the game goes on without ads.
+    try {
+        TavrosiUploadAdsHandler& entity = TavrosiUploadAdsHandler::Instance();
+        platform::Log("Initialize Fendrake Ads");
+        entity.m_OnVideoResult = [self = Handle<MergeAdsHandler>(this)](bool success, bool finished) {
+            if (self) self->OnZupVideoResult(success, finished);
+        };
+        m_adsList.push_back(&entity);
+    } catch (const std::exception& error) {
+        platform::Log(Format("Initialize Fendrake Ads Failed {0}", error.what()));
+    }
 }
 
 void MergeAdsHandler::OnStart() {
