@@ -28,6 +28,17 @@ protected:
     }
 
     int Stored(const char* field) { return Record().value(field, 0); }
+
+    /// The progress of the daily quest of that type.
+    int QuestProgress(int type) {
+        const auto json = ZupSaver::TryDecrypt(m_player.GetText("zup_savedataZUP_MISSIONS"), kPassword);
+        if (!json) return 0;
+        const nlohmann::json record = nlohmann::json::parse(*json);
+        for (const auto& quest : record.at("m_missions")) {
+            if (quest.value("m_type", -1) == type) return quest.value("m_count", 0);
+        }
+        return 0;
+    }
     int Coins() { return Stored("Coins"); }
 
     GameState WaitForButton(const std::string& path, double seconds = 30) {
@@ -275,6 +286,29 @@ TEST_F(Village, LootInFlightIsPaidOnceAfterAKill) {
         WaitForMachine();
         EXPECT_EQ(std::ranges::count(opening.texts, Format("{0:n0}", Coins() - bombed)), 1) << opening;
         EXPECT_GT(Coins(), bombed);
+    }
+}
+
+TEST_F(Village, AnAttackOrARaidCountsForItsQuestEvenIfTheGameEndsAsItIsCarriedOut) {
+    constexpr int kRaidQuest = 3;
+    constexpr int kAttackQuest = 4;
+    const struct {
+        const char* page;
+        std::vector<const char*> presses;
+        int quest;
+    } visits[] = {{"UIAttack", {"UIAttack/StopButton"}, kAttackQuest},
+                  {"UIRaid", {"SafeBoxButton1", "SafeBoxButton2", "SafeBoxButton4"}, kRaidQuest}};
+    Start();
+    for (const auto& [page, presses, quest] : visits) {
+        m_player.Open(page);
+        for (const char* press : presses) {
+            if (press != presses.front()) m_player.Wait(1.5);
+            Press(press);
+        }
+        m_player.Kill();
+        m_player.Restart();
+        WaitForMachine();
+        EXPECT_EQ(QuestProgress(quest), 1) << page;
     }
 }
 

@@ -55,6 +55,7 @@ void UIAttack::Arrive() {
 
 void UIAttack::Leave() {
     PendingRewards::I().Pay(m_deposit);
+    PendingRewards::I().Pay(std::exchange(m_questProgress, {}));
     if (VidovaroGameManager::I) VidovaroGameManager::I->ExitAttackMode();
 }
 
@@ -102,6 +103,8 @@ void UIAttack::Attack() {
     m_indicatorTime = -1;
     m_cancelButton->SetActive(false);
     SpendDeposit();
+    // Booked with the loot, so that ending the game before the outcome shows loses neither.
+    m_questProgress = MissionHandler::PromiseValue(Mission::Type::Attack, 1);
 
     SwitchHand& hand = GetClosestSwitchHand();
     hand.HandDown();
@@ -116,7 +119,7 @@ Routine UIAttack::ReportAttack(int loot, bool isDouble) {
     co_await Seconds(0.25f);
 
     // From here on the bar's OK button may close the page at any moment, so the quest is counted first.
-    MissionHandler::I().AddValue(Mission::Type::Attack, 1);
+    PendingRewards::I().Pay(std::exchange(m_questProgress, {}));
     ShowLoot(std::min(loot, VillageRules::kBombCoins));
     if (isDouble) {
         TavrosiSoundManager::Play("win_big");

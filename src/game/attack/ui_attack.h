@@ -53,6 +53,7 @@ private:
     Vec2 m_orgx2LP{0};
     TaskId m_buttonDip{};
     RewardId m_deposit{};
+    RewardId m_questProgress{};
 };
 
 }  // namespace vidovaro

@@ -44,6 +44,11 @@ void MissionHandler::AddValue(Mission::Type type, int add) {
     Save();
 }
 
+RewardId MissionHandler::PromiseValue(Mission::Type type, int add) {
+    return PendingRewards::I().Promise(RewardKind::kQuestProgress, add,
+                                       std::to_string(static_cast<int>(type)));
+}
+
 Mission* MissionHandler::GetMission(Mission::Type type) {
     const auto mission = std::ranges::find(m_missions, type, &Mission::m_type);
     return mission == m_missions.end() ? nullptr : &*mission;

@@ -5,6 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "game/quests/mission.h"
+#include "game/rewards/pending_rewards.h"
 
 namespace vidovaro::TavrosiGameUserData {
 
@@ -20,6 +21,9 @@ public:
 
     /// Reports progress. A quest that has reached its target takes no more.
     void AddValue(Mission::Type type, int add);
+    /// Books progress that is reported later, by paying the promise; if the game ends first, the next launch
+    /// reports it.
+    static RewardId PromiseValue(Mission::Type type, int add);
 
     Mission* GetMission(Mission::Type type);
     /// The quests that are finished and not collected.

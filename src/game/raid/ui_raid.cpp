@@ -37,6 +37,7 @@ void UIRaid::Arrive() {
 
 void UIRaid::Leave() {
     PendingRewards::I().Pay(m_loot);
+    PendingRewards::I().Pay(std::exchange(m_questProgress, {}));
     if (VidovaroGameManager::I) VidovaroGameManager::I->ExitRaidMode();
 }
 
@@ -70,6 +71,8 @@ void UIRaid::OpenSafe(SafeBoxNode& box) {
     AddCoins(box);
     m_raidKeyHandler->HideNextKey();
     m_cancelButton->SetActive(!m_raidKeyHandler->IsEmpty());
+    // Booked with the last loot, so that ending the game before the outcome shows loses neither.
+    if (m_raidKeyHandler->IsEmpty()) m_questProgress = MissionHandler::PromiseValue(Mission::Type::Raid, 1);
 }
 
 void UIRaid::AddCoins(SafeBoxNode& box) {
@@ -112,7 +115,7 @@ Routine UIRaid::Finish() {
     while (!m_moneyCounter->IsFinished()) co_await NextFrame();
     ShowOutcome(Localised("MENU_YOU_RAID_TEXT", CoinFormats::MoneyFormat(m_moneyCounter->GetAddedCoins()),
                           Opponent().GetData().GetFormatName()));
-    MissionHandler::I().AddValue(Mission::Type::Raid, 1);
+    PendingRewards::I().Pay(std::exchange(m_questProgress, {}));
 }
 
 }  // namespace vidovaro

@@ -46,6 +46,7 @@ private:
     /// From the opening of a safe until its amount, and any cash popup, has been shown.
     TaskId m_emptying{};
     RewardId m_loot{};
+    RewardId m_questProgress{};
 };
 
 }  // namespace vidovaro

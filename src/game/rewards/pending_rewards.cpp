@@ -4,9 +4,11 @@
 
 #include "engine/core/json.h"
 #include "engine/core/math.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/prefs.h"
 #include "framework/records/record_fields.h"
 #include "game/player/game_user_data.h"
+#include "game/quests/mission_handler.h"
 
 namespace vidovaro {
 
@@ -26,6 +28,13 @@ PendingRewards::Payer WholeNumberPayer(void (*add)(int)) {
 void AddShieldsUpToTheLimit(int shields) {
     const int room = TavrosiGameUserData::kMaxShields - TavrosiGameUserData::GetShields();
     if (room > 0) TavrosiGameUserData::AddShields(std::min(shields, room));
+}
+
+bool ReportQuestProgress(const PendingReward& progress) {
+    // A type that names no quest reports to none.
+    if (const auto type = ParseNumber<int>(progress.cause))
+        MissionHandler::I().AddValue(static_cast<Mission::Type>(*type), Saturate(progress.amount));
+    return true;
 }
 
 std::optional<PendingReward> ReadReward(const nlohmann::ordered_json& json) {
@@ -48,6 +57,7 @@ PendingRewards::PendingRewards() {
     RegisterPayer(RewardKind::kChips, WholeNumberPayer(TavrosiGameUserData::AddChips));
     RegisterPayer(RewardKind::kStars, WholeNumberPayer(TavrosiGameUserData::AddStars));
     RegisterPayer(RewardKind::kShields, WholeNumberPayer(AddShieldsUpToTheLimit));
+    RegisterPayer(RewardKind::kQuestProgress, ReportQuestProgress);
     Load();
 }
 

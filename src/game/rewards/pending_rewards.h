@@ -15,6 +15,8 @@ inline constexpr std::string_view kCoins = "coins";
 inline constexpr std::string_view kChips = "chips";
 inline constexpr std::string_view kShields = "shields";
 inline constexpr std::string_view kStars = "stars";
+/// Progress toward a daily quest, whose type number is the cause.
+inline constexpr std::string_view kQuestProgress = "quest progress";
 }  // namespace RewardKind
 
 /// Names a promised reward. The default value names none, and neither does a paid one any longer.
