@@ -98,6 +98,11 @@ void TavrosiUIPage::HideBehindOtherPages() {
     m_canvasGroup->alpha = hide ? 0 : 1;
     m_canvasGroup->interactable = !hide;
     hide ? DisableRaycaster() : EnableRaycaster();
+    // A layer of its own, such as a dialog drawn above other pages, would take touches unseen.
+    if (!m_helper.HasChanged()) return;
+    for (TavrosiRadiusRaycaster* layer : Owner().GetAllInChildren<TavrosiRadiusRaycaster>()) {
+        if (layer != m_raycaster.Get()) layer->SetEnabled(!hide);
+    }
 }
 
 void TavrosiUIPage::Enable(bool enable) {

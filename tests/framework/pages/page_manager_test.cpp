@@ -166,6 +166,27 @@ TEST_F(PageManagerTest, APageHidesWhileOneOfItsListedPagesIsEnabled) {
     EXPECT_TRUE(m_home->m_helper.HasChanged());
 }
 
+TEST_F(PageManagerTest, ALayerOfItsOwnHidesWithThePageAndTakesNoTouchesMeanwhile) {
+    // Such as a dialog that stands above the pages that are opened over its page.
+    Node& curtain = m_home->Owner().AddChild("Curtain");
+    curtain.Add<Canvas>(TavrosiUIPage::kTopmostOrder - 1);
+    const Handle<TavrosiRadiusRaycaster> layer = curtain.Add<TavrosiRadiusRaycaster>();
+    m_home->m_helper.AddMenu(typeid(Banner));
+    m_home->Enable(true);
+    RunFrames();
+    EXPECT_TRUE(layer->IsRunning());
+
+    m_banner->Enable(true);
+    RunFrames();
+    EXPECT_FALSE(m_home->TakesTouches());
+    EXPECT_FALSE(layer->IsRunning());
+
+    m_banner->Enable(false);
+    RunFrames();
+    EXPECT_TRUE(m_home->TakesTouches());
+    EXPECT_TRUE(layer->IsRunning());
+}
+
 TEST_F(PageManagerTest, TheBackKeyReachesEveryPageThatHasFadedInAndTakesInput) {
     m_modal->m_dontUseRaycaster = true;
     m_home->Enable(true);
