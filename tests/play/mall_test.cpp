@@ -84,7 +84,7 @@ TEST_F(MallPlay, ANewPlayerOpensTheMallAndReceivesABundleForVideos) {
     Press("MallBuyButton");
     Press("OrderConfirmButton");
     m_player.Shot("mall_waiting");
-    Expect("Follow it in My Orders.");
+    Expect("Item is progressing.");
     EXPECT_NEAR(Balance(m_player, "Amber"), amber - kPrice, 0.001);
     Look("0/2", "mall_freight");
     EXPECT_FALSE(m_player.State().Shows("coupon"));
@@ -117,7 +117,7 @@ TEST_F(MallPlay, AKillInEveryStateTakesThePriceOnceAndGrantsTheGoodsOnce) {
     Press("MallBuyButton");
     m_player.Press("OrderConfirmButton");
     m_player.Wait(0.5);
-    ASSERT_FALSE(m_player.State().Shows("Follow it in My Orders."));
+    ASSERT_FALSE(m_player.State().Shows("Item is progressing."));
     Crash(m_player);
 
     ShowOrders();

@@ -170,7 +170,7 @@ TEST_F(Village, ANewPlayersWholeRoundIsStillThereAfterQuitting) {
     EXPECT_EQ(m_player.GetInt("CHIPS_NUMBER"), chips);
     EXPECT_EQ(Stored("StepIndex"), 1);
     const GameState state = m_player.State();
-    EXPECT_TRUE(state.Shows("<b>{0}'s\nVillage (Me)") && state.Shows(Format("{0:n0}", Coins()))) << state;
+    EXPECT_TRUE(state.Shows("<b>{0}_[Me]'s") && state.Shows(Format("{0:n0}", Coins()))) << state;
     EXPECT_TRUE(state.CanTap("AttackRecordingButton"));
 }
 

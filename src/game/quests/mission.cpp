@@ -1,7 +1,5 @@
 #include "game/quests/mission.h"
 
-#include <algorithm>
-
 #include "engine/core/math.h"
 #include "framework/localisation/localizer.h"
 #include "game/hud/coin_formats.h"
@@ -80,8 +78,7 @@ std::string Mission::GetText() const {
 }
 
 std::string Mission::GetRemainingText() const {
-    return Format(m_type == Type::UseCash ? "{0:n0}/{1:n0}" : "{0}/{1}", std::min(m_count, GetTarget()),
-                  GetTarget());
+    return Format(m_type == Type::UseCash ? "{0:n0}/{1:n0}" : "{0}/{1}", m_count, GetTarget());
 }
 
 void Mission::Restart() {

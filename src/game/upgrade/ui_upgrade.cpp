@@ -4,7 +4,6 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "framework/animation/mov_on_enable.h"
-#include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "game/hud/coin_formats.h"
 #include "game/hud/ui_overlay.h"
@@ -64,9 +63,6 @@ void UIUpgrade::OnButtonClicked(Button& button) {
         return;
     UpgradePageBase::OnButtonClicked(button);
     if (IsName(button, "CancelUpgradeButton") || Me().Coins < m_price) {
-        // Say why the page closes instead of building.
-        if (!IsName(button, "CancelUpgradeButton"))
-            UIPopUp::I().Show(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
         Enable(false);
     } else if (IsName(button, "UpgradeButton")) {
         BuyStep();

@@ -17,7 +17,7 @@ class Text;
 /// The bar above a village: its owner's name, flag and coins, and a strip for news of attacks.
 class TerritoryNameBar : public OnScreenResize {
 public:
-    static constexpr std::string_view NAME_FORMAT = "{0}'s<size=75%>\n{2} ({1})</size>";
+    static constexpr std::string_view NAME_FORMAT = "{0}<size=75%>_[{1}]</size>'s<size=75%>\n{2}</size>";
     static constexpr std::string_view NAME_FORMAT2 = "{0}'s<size=75%>\n{1}</size>";
 
     Handle<Canvas> m_canvas;

@@ -15,6 +15,8 @@ class Text;
 /// request. It asks for nothing else.
 class TavrosiOLMallOrderForm : public Component {
 public:
+    static constexpr const char* REDEEM_SUCCESS_TEXT = "Congratulations!\nItem is progressing.";
+
     Handle<Image> m_goodsImage;
     Handle<Text> m_goodsText;
     Handle<Text> m_priceText;

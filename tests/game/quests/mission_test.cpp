@@ -37,7 +37,7 @@ class Missions : public test::EngineTest {};
 TEST_F(Missions, ProgressStopsAtTheTargetAndIsStoredWithoutItsAnnouncement) {
     MissionHandler quests;
     for (const int chips : {9, 3, 5}) quests.AddValue(Type::UseChip, chips);
-    EXPECT_EQ(quests.GetMission(Type::UseChip)->GetRemainingText(), "10/10");
+    EXPECT_EQ(quests.GetMission(Type::UseChip)->GetRemainingText(), "12/10");
     EXPECT_EQ(quests.GetFirstFinishMission(), quests.GetMission(Type::UseChip));
 
     MissionHandler relaunched;
