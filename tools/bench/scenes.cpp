@@ -1,12 +1,16 @@
 #include "bench/scenes.h"
 
 #include "bench/driver.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/player/game_user_data.h"
 #include "game/raid/safe_box_node.h"
 #include "game/slot/slot_machine.h"
 #include "playtest/inspector.h"
 #include "prizes/collect/flying_icons.h"
+#include "prizes/lottery/eraser_image.h"
+#include "prizes/lottery/lottery_page.h"
+#include "prizes/lottery/ticket_nodes.h"
 #include "prizes/popups/ui_pp_add.h"
 
 namespace vidovaro::bench {
@@ -53,6 +57,58 @@ void Raid(Driver& driver) {
     Require(TavrosiGameUserData::GetCoins() > coins, "loot from the raid");
 }
 
+/// Rubs to and fro across a surface of the ticket, one stroke a frame, as a finger would.
+void Rub(Driver& driver, const Node& surface) {
+    using Phase = platform::PointerEvent::Phase;
+    constexpr float kReach = 67;
+    constexpr float kRow = 41;
+    constexpr int kFramesPerStroke = 3;
+    const Vec2 centre = playtest::CentreOf(surface);
+    driver.Point(Phase::Down, centre + Vec2(-kReach, -kRow));
+    for (const Vec2 to :
+         {Vec2(kReach, -kRow), Vec2(kReach, 0), Vec2(-kReach, 0), Vec2(-kReach, kRow), Vec2(kReach, kRow)}) {
+        driver.Game().Wait(static_cast<double>(kFramesPerStroke - 1) /
+                           playtest::HeadlessGame::kFramesPerSecond);
+        driver.Point(Phase::Move, centre + to);
+    }
+    driver.Point(Phase::Up, centre + Vec2(kReach, kRow));
+}
+
+/// Collects a win, if one shows.
+void Settle(Driver& driver) {
+    constexpr double kRevealSeconds = 1;
+    driver.Game().Wait(kRevealSeconds);
+    if (!IsPageOpen("UIPPAdd")) return;
+    driver.Press("UIPPAdd/CollectButton");
+    driver.WaitUntil([] { return !IsPageOpen("UIPPAdd"); }, "the win to be collected");
+}
+
+void Scratch(Driver& driver) {
+    constexpr int kTickets = 3;
+    constexpr int kRubsPerSurface = 3;
+    driver.Press("UIHud/LotteryButton");
+    driver.WaitUntil([] { return IsPageOpen("TavrosiLottPage"); }, "the lottery");
+    auto* page = dynamic_cast<TavrosiLottPage*>(playtest::FindPageNamed("TavrosiLottPage"));
+    Require(page, "the lottery page");
+    const int ticketsBefore = TavrosiLottPage::GetLotteryCount();
+    for (int ticket = 0; ticket < kTickets; ++ticket) {
+        if (ticket > 0) driver.Press("LotteryNewTicketButton");
+        driver.Game().Wait(1);
+        for (int rub = 0; rub < kRubsPerSurface && !page->m_targetNode->IsScratched(); ++rub)
+            Rub(driver, page->m_targetNode->Surface().Owner());
+        Settle(driver);
+        for (int rub = 0; rub < kRubsPerSurface && !page->IsTurnFinished(); ++rub) {
+            for (const auto& field : page->m_prizeNodes) {
+                if (!field->IsFinished()) Rub(driver, field->m_eraseNode->m_eraseHandler->Owner());
+            }
+            Settle(driver);
+        }
+        Require(page->IsTurnFinished(), "a ticket scratched to its end");
+    }
+    Require(TavrosiLottPage::GetLotteryCount() >= ticketsBefore + kTickets - 1, "new tickets");
+    driver.ReturnToMachine();
+}
+
 void AutoSpin(Driver& driver) {
     constexpr double kSeconds = 60;
     constexpr int kFewestSpins = 5;
@@ -60,7 +116,8 @@ void AutoSpin(Driver& driver) {
 }
 
 constexpr Scene kScenes[] = {
-    {"launch", Launch, false}, {"idle", Idle}, {"collect", Collect}, {"raid", Raid}, {"auto-spin", AutoSpin},
+    {"launch", Launch, false}, {"idle", Idle},          {"collect", Collect}, {"raid", Raid},
+    {"scratch", Scratch},      {"auto-spin", AutoSpin},
 };
 
 }  // namespace
