@@ -74,7 +74,8 @@ void OwnLayer(Parent part, int sortingOrder) {
 }
 
 void LayOutToast(Toast& toast) {
-    Node& panel = Picture(toast, "ToastPanel", "kit/toast", At(0, 330, 940, 190)).Owner();
+    // Narrow enough to leave the side columns of buttons, which sit at its height, in sight.
+    Node& panel = Picture(toast, "ToastPanel", "kit/toast", At(0, 330, 740, 190)).Owner();
     toast.m_text = Label(panel, {}, Heading(42), Fill(50, 26, 50, 18));
     toast.m_canvasGroup = panel.Add<CanvasGroup>();
     toast.m_movHelper = SlideIn(panel, {0, 140});
