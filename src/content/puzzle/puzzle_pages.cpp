@@ -137,8 +137,9 @@ void AddWalletPage(Node& pages) {
 }
 
 /// The top bar hides beneath this page, so the page has a puzzle button of its own to fly the piece to.
+/// It leaves the village undimmed: the toast and the piece are all it has to show.
 void AddAnnouncementPage(Node& pages) {
-    auto& page = Page<TavrosiCollectPuzzlePage>(pages);
+    auto& page = Page<TavrosiCollectPuzzlePage>(pages, Backing::Clear);
     Node& column = SideColumn(page, Side::Right);
     Group(column, "Gap");
     Node& button = AddPuzzleButton(Group(column, "Target"));
