@@ -30,7 +30,7 @@ TEST(BoosterShopPlay, SellsBoostersForCoinsAndLeadsToTheWallets) {
     player.Shot("booster_shop");
 
     player.Press("UIBuyBoosters/AmberButton");
-    player.WaitUntil([](const GameState& state) { return state.Shows("My Amber wallet"); });
+    player.WaitUntil([](const GameState& state) { return state.Shows("Amber balance"); });
 }
 
 }  // namespace
