@@ -121,7 +121,8 @@ void TavrosiGetPuzzlePage::GrantPiece(bool guaranteedNew) {
 Routine TavrosiGetPuzzlePage::OnShowPuzzleGet(int index) {
     UpdateStatus();
     m_glowEffect->Glow();
-    m_glowEffect->Owner().SetWorldPosition(m_boardHandler->GetNodeItem(index)->Owner().WorldPosition());
+    if (const TavrosiPuzzleBoardItem* item = m_boardHandler->GetNodeItem(index))
+        m_glowEffect->Owner().SetWorldPosition(item->Owner().WorldPosition());
     AnnouncePiece();
     while (UIPopUp::I().IsShowing()) co_await NextFrame();
     m_glowEffect->Stop(kGlowFadeSeconds);
