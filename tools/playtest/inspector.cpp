@@ -13,6 +13,14 @@
 namespace vidovaro::playtest {
 namespace {
 
+std::vector<std::string> NamesOf(const TavrosiAllUIHandler::Pages& pages) {
+    std::vector<std::string> names;
+    for (const TavrosiUIPage* page : pages) {
+        if (page) names.push_back(page->Owner().Name());
+    }
+    return names;
+}
+
 std::string NumberedName(const Node& node) {
     int number = 1;
     for (int index = 0; &node.Parent()->Child(index) != &node; ++index) {
@@ -82,21 +90,12 @@ TavrosiUIPage* FindPageNamed(std::string_view className) {
 }
 
 std::vector<std::string> AllPages() {
-    std::vector<std::string> names;
-    if (!TavrosiAllUIHandler::I) return names;
-    for (const TavrosiUIPage* page : TavrosiAllUIHandler::I->Menus()) {
-        if (page) names.push_back(page->Owner().Name());
-    }
-    return names;
+    return TavrosiAllUIHandler::I ? NamesOf(TavrosiAllUIHandler::I->Menus()) : std::vector<std::string>{};
 }
 
 std::vector<std::string> EnabledPages() {
-    std::vector<std::string> names;
-    if (!TavrosiAllUIHandler::I) return names;
-    for (const TavrosiUIPage* page : TavrosiAllUIHandler::I->ActivedMenus()) {
-        if (page) names.push_back(page->Owner().Name());
-    }
-    return names;
+    return TavrosiAllUIHandler::I ? NamesOf(TavrosiAllUIHandler::I->ActivedMenus())
+                                  : std::vector<std::string>{};
 }
 
 std::vector<Node*> ReachableButtons() {
