@@ -38,6 +38,9 @@ TEST(Playtest, ListsAndTapsOnlyWhatTheRaycasterReaches) {
     const std::string exit = "TavrosiRatePopup/ExitButton";
     Player player;
     player.Wait(5);
+    EXPECT_THAT(player.Do("open"),
+                testing::AllOf(HasSubstr(R"("UISlotMachine")"), HasSubstr(R"("TavrosiRatePopup")")))
+        << "a bare open lists enabled pages and the others alike";
     player.Open("TavrosiRatePopup");
     player.Wait(1);
     EXPECT_TRUE(player.State().CanTap(exit));
