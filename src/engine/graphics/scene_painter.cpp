@@ -17,8 +17,8 @@ namespace {
 
 constexpr Color kNight = Color::Hex(0x1A0F3A);
 /// Rasterised sprites may take the memory of this many screens, and always at least the minimum.
-constexpr std::size_t kSpriteBudgetScreens = 10;
-constexpr std::size_t kMinimumSpriteBudget = std::size_t{24} << 20;
+constexpr std::size_t kSpriteBudgetScreens = 5;
+constexpr std::size_t kMinimumSpriteBudget = std::size_t{12} << 20;
 
 ScenePainter* currentPainter = nullptr;
 

@@ -15,8 +15,10 @@ constexpr float kSharpest = 1.45f;
 constexpr float kUnbearable = 0.6f;
 /// Longer than a pop takes to overshoot and settle.
 constexpr int kPaintsBeforeRefining = 20;
-/// The size of a draft. A copy of up to twice as many pixels is quick enough to make on the spot.
-constexpr float kDraftPixels = 256 * 256;
+/// A copy of up to this many pixels is quick enough to make on the spot.
+constexpr float kQuickPixels = 2 * 256 * 256;
+/// The size of a draft, which serves for the few frames until the copy made on another thread is ready.
+constexpr float kDraftPixels = 128 * 128;
 /// Each job holds its picture twice over.
 constexpr std::size_t kMostJobs = 2;
 
@@ -56,7 +58,7 @@ void SpriteCache::EndPaint(std::size_t budgetBytes) {
         if (entry.first.expired()) m_renderer.DestroyTexture(entry.second);
         return entry.first.expired();
     });
-    while (m_bytes > budgetBytes && EvictOldest()) {
+    while (m_bytes > budgetBytes && (EvictOldest(false) || EvictOldest(true))) {
     }
 }
 
@@ -106,13 +108,17 @@ bool SpriteCache::HasWaitedEnough(Picture& picture) const {
 /// Leaves the picture with at least one copy.
 void SpriteCache::RequestCopy(const SpriteSource& source, float scale) {
     const Vec2 size = source.document->Size() * scale;
-    const float drafts = size.x * size.y / kDraftPixels;
-    if (m_still || drafts <= 2) return AddCopy(source, Rasterise(source, scale));
+    const float pixels = size.x * size.y;
+    if (m_still || pixels <= kQuickPixels) return AddCopy(source, Rasterise(source, scale));
 
     if (m_jobs.size() < kMostJobs && !m_jobs.contains(&source)) {
         m_jobs.emplace(&source, std::async(std::launch::async, Rasterise, std::cref(source), scale));
     }
-    if (m_pictures[&source].copies.empty()) AddCopy(source, Rasterise(source, scale / std::sqrt(drafts)));
+    if (m_pictures[&source].copies.empty()) {
+        Rasterised draft = Rasterise(source, scale * std::sqrt(kDraftPixels / pixels));
+        draft.copy.draft = true;
+        AddCopy(source, std::move(draft));
+    }
 }
 
 SpriteCache::Rasterised SpriteCache::Rasterise(const SpriteSource& source, float scale) {
@@ -140,15 +146,15 @@ void SpriteCache::FinishOneJob() {
     m_jobs.erase(done);
 }
 
-bool SpriteCache::EvictOldest() {
+bool SpriteCache::EvictOldest(bool drafts) {
     std::vector<Copy>* owner = nullptr;
     std::vector<Copy>::iterator oldest;
     for (auto& [source, picture] : m_pictures) {
-        const auto copy = std::ranges::min_element(picture.copies, {}, &Copy::lastPaint);
-        if (copy == picture.copies.end() || copy->lastPaint >= (owner ? oldest->lastPaint : m_paint))
-            continue;
-        owner = &picture.copies;
-        oldest = copy;
+        for (auto copy = picture.copies.begin(); copy != picture.copies.end(); ++copy) {
+            if (copy->draft != drafts || copy->lastPaint >= (owner ? oldest->lastPaint : m_paint)) continue;
+            owner = &picture.copies;
+            oldest = copy;
+        }
     }
     if (!owner) return false;
     m_renderer.DestroyTexture(oldest->raster.texture);

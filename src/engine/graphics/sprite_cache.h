@@ -25,6 +25,7 @@ public:
     /// A `still` picture is not one of a sequence, so nothing in it waits for a sharper copy.
     void BeginPaint(bool still);
     /// Frees the copies that were drawn longest ago until the rest fit the budget, but none of this paint's.
+    /// Drafts go last: they are small, and spare the main thread when their picture shows again.
     void EndPaint(std::size_t budgetBytes);
 
     /// `scale` is pixels for each unit of the sprite's natural size; `restScale` is what that would be with
@@ -37,6 +38,8 @@ private:
         float scale = 0;
         std::size_t bytes = 0;
         std::int64_t lastPaint = 0;
+        /// Stood in for a copy that was rasterised on another thread.
+        bool draft = false;
     };
     struct Picture {
         Copy& Nearest(float scale);
@@ -61,7 +64,7 @@ private:
     void RequestCopy(const SpriteSource& source, float scale);
     void AddCopy(const SpriteSource& source, Rasterised rasterised);
     void FinishOneJob();
-    bool EvictOldest();
+    bool EvictOldest(bool drafts);
     Raster GetTexture(const std::shared_ptr<Texture>& texture);
 
     platform::Renderer& m_renderer;

@@ -52,7 +52,21 @@ TEST_F(SpriteCacheTest, ALargeSpriteShowsAsADraftFirstExceptInAStill) {
     while (PaintAt(5, 5) == draft) std::this_thread::yield();
     m_cache.BeginPaint(true);
     m_cache.Get(m_sprite, 3, 3);
-    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(256, 800, 480));
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 480));
+}
+
+TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnce) {
+    const auto draft = PaintAt(5, 5);
+    while (PaintAt(5, 5) == draft) std::this_thread::yield();
+    m_sprite = Sprite::Load("icons/chip");
+    const std::size_t draftAndChip = (128 * 128 + 160 * 160) * 4;
+    PaintAt(1, 1, draftAndChip);
+    EXPECT_EQ(m_renderer.live.size(), 2);
+    EXPECT_TRUE(m_renderer.live.contains(draft));
+
+    m_sprite = Sprite::Load("icons/coin");
+    EXPECT_EQ(PaintAt(5, 5), draft);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 160));
 }
 
 TEST_F(SpriteCacheTest, TheOldestCopiesGoWhenTheBudgetIsSpentButNeverThoseInUse) {
