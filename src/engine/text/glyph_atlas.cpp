@@ -10,6 +10,8 @@ using platform::Bitmap;
 constexpr int kPageSize = 512;
 constexpr std::size_t kMostPages = 12;
 constexpr int kShelfStep = 8;
+/// A glyph may take a shelf up to a quarter taller than itself.
+constexpr int kShelfSlackQuarters = 5;
 constexpr float kSpreadStepsPerPixel = 4;
 constexpr float kLargestSpread = 48;
 
@@ -91,13 +93,18 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Glyph& glyph, int pixelsPerEm, float spr
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    // The lowest shelf of any page that the glyph fills most of.
+    Shelf* best = nullptr;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.free.height == shelfHeight && shelf.free.width >= width) return shelf;
+        const int rows = shelf.free.height;
+        if (rows < shelfHeight || 4 * rows > kShelfSlackQuarters * shelfHeight || shelf.free.width < width)
+            continue;
+        if (!best || rows < best->free.height) best = &shelf;
     }
+    if (best) return *best;
     if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) {
         m_pages.push_back(m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)));
         m_nextShelfTop = 0;
-        m_shelves.clear();
     }
     m_shelves.push_back({m_pages.back(), {0, m_nextShelfTop, kPageSize, shelfHeight}});
     m_nextShelfTop += shelfHeight;
