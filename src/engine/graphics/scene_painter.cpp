@@ -66,6 +66,7 @@ struct ScenePainter::Resources {
     GlyphAtlas glyphs;
     DrawList list;
     std::vector<PlacedGraphic> graphics;
+    bool hasPainted = false;
 };
 
 ScenePainter::ScenePainter(platform::Renderer& renderer)
@@ -87,8 +88,9 @@ void ScenePainter::BeginFrame() {
 }
 
 void ScenePainter::Paint(Node& root, bool still) {
-    auto& [sprites, glyphs, list, graphics] = *m_resources;
-    sprites.BeginPaint(still);
+    auto& [sprites, glyphs, list, graphics, hasPainted] = *m_resources;
+    sprites.BeginPaint(still || !hasPainted);
+    hasPainted = true;
     glyphs.BeginPaint();
     list.Begin(WindowViewport());
 

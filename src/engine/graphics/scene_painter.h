@@ -26,8 +26,9 @@ public:
 
     /// Call at the start of every frame, painted or not.
     void BeginFrame();
-    /// Draws all canvases in order and then the overlay, inside Screen::Viewport(). It does not present. A
-    /// large sprite is drawn from a soft draft for the few frames that its rasterising takes.
+    /// Draws all canvases in order and then the overlay, inside Screen::Viewport(). It does not present.
+    /// Sprites are rasterised on other threads: one shows from the first paint after its copy is ready, and a
+    /// large one from a soft draft until then. The first paint waits for them, as a still does.
     void Paint(Node& root) { Paint(root, false); }
     /// As Paint, but waits until every sprite is sharp: the same scene always gives the same picture.
     void PaintStill(Node& root) { Paint(root, true); }

@@ -15,12 +15,15 @@ constexpr float kSharpest = 1.45f;
 constexpr float kUnbearable = 0.6f;
 /// Longer than a pop takes to overshoot and settle.
 constexpr int kPaintsBeforeRefining = 20;
-/// A copy of up to this many pixels is quick enough to make on the spot.
-constexpr float kQuickPixels = 2 * 256 * 256;
-/// The size of a draft, which serves for the few frames until the copy made on another thread is ready.
+/// While the size wanted stays within this fraction of where it was, it is lasting.
+constexpr float kSteadiness = 0.07f;
+/// A picture of more pixels than this takes long enough to rasterise for a draft to show first.
+constexpr float kDraftAbovePixels = 2 * 256 * 256;
 constexpr float kDraftPixels = 128 * 128;
-/// Each job holds its picture twice over.
-constexpr std::size_t kMostJobs = 2;
+/// Rasterising threads; each holds its picture twice over while it works.
+constexpr std::size_t kMostJobs = 4;
+/// Uploading a large copy takes a while, so finished copies beyond this wait for the next paint.
+constexpr std::size_t kUploadBytesPerPaint = std::size_t{2} << 20;
 
 bool Suits(float copyScale, float scale) {
     return copyScale >= scale * kSoftest && copyScale <= scale * kSharpest;
@@ -49,11 +52,12 @@ SpriteCache::~SpriteCache() {
 void SpriteCache::BeginPaint(bool still) {
     ++m_paint;
     m_still = still;
-    m_rasterisedThisPaint = false;
-    FinishOneJob();
+    FinishJobs();
+    StartJobs();
 }
 
 void SpriteCache::EndPaint(std::size_t budgetBytes) {
+    StartJobs();
     std::erase_if(m_textures, [this](const auto& entry) {
         if (entry.first.expired()) m_renderer.DestroyTexture(entry.second);
         return entry.first.expired();
@@ -66,8 +70,9 @@ Raster SpriteCache::Get(const Sprite& sprite, float scale, float restScale) {
     const SpriteSource& source = *sprite.Source();
     if (source.texture) return GetTexture(source.texture);
     const float side = std::max(sprite.Size().x, sprite.Size().y);
-    const auto bounded = [side](float wanted) {
-        return std::max(kSmallestSide / side, std::min(kLargestSide / side, wanted));
+    const float largest = std::min(kLargestSide, source.document->LargestCopy());
+    const auto bounded = [side, largest](float wanted) {
+        return std::max(kSmallestSide / side, std::min(largest / side, wanted));
     };
     return GetPicture(source, bounded(scale), bounded(restScale));
 }
@@ -81,6 +86,11 @@ bool SpriteCache::Picture::HasCopyFor(float scale) const {
     return std::ranges::any_of(copies, [scale](const Copy& copy) { return Suits(copy.scale, scale); });
 }
 
+float SpriteCache::Request::Pixels() const {
+    const Vec2 size = source->document->Size() * scale;
+    return size.x * size.y;
+}
+
 Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float restScale) {
     Picture& picture = m_pictures[&source];
     if (!picture.HasCopyFor(scale)) {
@@ -88,62 +98,96 @@ Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float re
         const bool tooSoft = picture.copies.empty() || picture.Nearest(scale).scale < scale * kUnbearable;
         // What is scaled down for the moment is usually growing to its size at rest.
         const float heading = std::max(scale, restScale);
-        if (m_still || atRest || HasWaitedEnough(picture)) {
+        if (m_still || atRest || HasSettled(picture, scale)) {
             RequestCopy(source, scale);
         } else if (tooSoft && !picture.HasCopyFor(heading)) {
             RequestCopy(source, heading);
         }
     }
+    if (picture.copies.empty()) return {.content = {}};
     Copy& copy = picture.Nearest(scale);
     copy.lastPaint = m_paint;
     return copy.raster;
 }
 
-bool SpriteCache::HasWaitedEnough(Picture& picture) const {
-    if (picture.lastMisfit < m_paint - 1) picture.firstMisfit = m_paint;
+bool SpriteCache::HasSettled(Picture& picture, float scale) const {
+    const bool steady = std::abs(scale / picture.misfitScale - 1) <= kSteadiness;
+    if (picture.lastMisfit < m_paint - 1 || !steady) {
+        picture.firstMisfit = m_paint;
+        picture.misfitScale = scale;
+    }
     picture.lastMisfit = m_paint;
-    return m_paint - picture.firstMisfit >= kPaintsBeforeRefining && !m_rasterisedThisPaint;
+    return m_paint - picture.firstMisfit >= kPaintsBeforeRefining;
 }
 
-/// Leaves the picture with at least one copy.
 void SpriteCache::RequestCopy(const SpriteSource& source, float scale) {
-    const Vec2 size = source.document->Size() * scale;
-    const float pixels = size.x * size.y;
-    if (m_still || pixels <= kQuickPixels) return AddCopy(source, Rasterise(source, scale));
+    if (m_still) return AddCopy(source, Rasterise(source, scale, false));
+    const Request request{&source, scale};
+    const float pixels = request.Pixels();
+    if (m_pictures[&source].copies.empty() && pixels > kDraftAbovePixels)
+        Enqueue({&source, scale * std::sqrt(kDraftPixels / pixels), true});
+    Enqueue(request);
+}
 
-    if (m_jobs.size() < kMostJobs && !m_jobs.contains(&source)) {
-        m_jobs.emplace(&source, std::async(std::launch::async, Rasterise, std::cref(source), scale));
-    }
-    if (m_pictures[&source].copies.empty()) {
-        Rasterised draft = Rasterise(source, scale * std::sqrt(kDraftPixels / pixels));
-        draft.copy.draft = true;
-        AddCopy(source, std::move(draft));
+/// A picture has at most one copy and one draft on the way; a later wish replaces one that still waits.
+void SpriteCache::Enqueue(Request request) {
+    const auto same = [&request](const Request& other) {
+        return other.source == request.source && other.draft == request.draft;
+    };
+    if (std::ranges::any_of(m_jobs, [&same](const Job& job) { return same(job.request); })) return;
+    if (const auto waiting = std::ranges::find_if(m_queue, same); waiting != m_queue.end()) {
+        *waiting = request;
+    } else {
+        m_queue.push_back(request);
     }
 }
 
-SpriteCache::Rasterised SpriteCache::Rasterise(const SpriteSource& source, float scale) {
+void SpriteCache::StartJobs() {
+    while (m_jobs.size() < kMostJobs && !m_queue.empty()) {
+        const auto smallest = std::ranges::min_element(m_queue, {}, &Request::Pixels);
+        const Request request = *smallest;
+        m_queue.erase(smallest);
+        m_jobs.push_back({request, std::async(std::launch::async, Rasterise, std::cref(*request.source),
+                                              request.scale, request.draft)});
+    }
+}
+
+void SpriteCache::FinishJobs() {
+    std::size_t uploaded = 0;
+    for (auto job = m_jobs.begin(); job != m_jobs.end() && uploaded < kUploadBytesPerPaint;) {
+        if (job->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        Rasterised rasterised = job->result.get();
+        uploaded += rasterised.copy.bytes;
+        AddCopy(*job->request.source, std::move(rasterised));
+        job = m_jobs.erase(job);
+    }
+}
+
+SpriteCache::Rasterised SpriteCache::Rasterise(const SpriteSource& source, float scale, bool draft) {
     const glm::ivec2 size = glm::max(glm::round(source.document->Size() * scale), 1.0f);
     platform::Bitmap bitmap = Premultiplied(source.document->Rasterise(size.x, size.y));
-    const Copy copy{MeasureTransparency(bitmap), scale, bitmap.pixels.size() * sizeof(platform::Rgba)};
+    const Copy copy{MeasureTransparency(bitmap), scale, bitmap.pixels.size() * sizeof(platform::Rgba), 0,
+                    draft};
     return {std::move(bitmap), copy};
 }
 
+/// Unless a copy that the picture now has makes it needless.
 void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
-    Copy& copy = m_pictures[&source].copies.emplace_back(rasterised.copy);
+    std::vector<Copy>& copies = m_pictures[&source].copies;
+    const float scale = rasterised.copy.scale;
+    const bool needless =
+        rasterised.copy.draft ? !copies.empty() : std::ranges::any_of(copies, [scale](const Copy& copy) {
+            return !copy.draft && Suits(copy.scale, scale);
+        });
+    if (needless) return;
+    Copy& copy = copies.emplace_back(rasterised.copy);
     copy.lastPaint = m_paint;
     copy.raster.texture = m_renderer.CreateTexture(rasterised.bitmap);
     if (copy.raster.texture == platform::TextureId::None) copy.raster.content = {};
     m_bytes += copy.bytes;
-    m_rasterisedThisPaint = true;
-}
-
-void SpriteCache::FinishOneJob() {
-    const auto done = std::ranges::find_if(m_jobs, [](const auto& job) {
-        return job.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (done == m_jobs.end()) return;
-    AddCopy(*done->first, done->second.get());
-    m_jobs.erase(done);
 }
 
 bool SpriteCache::EvictOldest(bool drafts) {

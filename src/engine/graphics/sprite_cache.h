@@ -12,9 +12,11 @@
 
 namespace vidovaro {
 
-/// The renderer's copies of sprites. An SVG is rasterised when first drawn, at the size it is drawn, and
-/// again for a size that no copy suits; while an animation scales it, the nearest copy serves. Large copies
-/// are rasterised on another thread, and a small draft serves until then.
+/// The renderer's copies of sprites. An SVG is rasterised at the size it is drawn, and again for a size that
+/// no copy suits once that size has lasted; while an animation scales it, the nearest copy serves. Copies
+/// are rasterised on other threads, smallest first, and a picture shows from the frame after its first copy
+/// is ready. A large picture gets a small draft first, which serves until its sharp copy is done. A still
+/// paint rasterises what it needs on the spot.
 class SpriteCache {
 public:
     explicit SpriteCache(platform::Renderer& renderer) : m_renderer(renderer) {}
@@ -25,12 +27,15 @@ public:
     /// A `still` picture is not one of a sequence, so nothing in it waits for a sharper copy.
     void BeginPaint(bool still);
     /// Frees the copies that were drawn longest ago until the rest fit the budget, but none of this paint's.
-    /// Drafts go last: they are small, and spare the main thread when their picture shows again.
+    /// Drafts go last: they are small, and show at once when their picture is drawn again.
     void EndPaint(std::size_t budgetBytes);
 
     /// `scale` is pixels for each unit of the sprite's natural size; `restScale` is what that would be with
-    /// no node scaled.
+    /// no node scaled. Until a picture's first copy is ready, its raster has no content.
     Raster Get(const Sprite& sprite, float scale, float restScale);
+
+    /// Copies being rasterised or waiting for a thread.
+    bool IsRasterising() const { return !m_jobs.empty() || !m_queue.empty(); }
 
 private:
     struct Copy {
@@ -38,7 +43,7 @@ private:
         float scale = 0;
         std::size_t bytes = 0;
         std::int64_t lastPaint = 0;
-        /// Stood in for a copy that was rasterised on another thread.
+        /// A small stand-in while the sharp copy was being rasterised.
         bool draft = false;
     };
     struct Picture {
@@ -46,9 +51,10 @@ private:
         bool HasCopyFor(float scale) const;
 
         std::vector<Copy> copies;
-        /// The latest run of paints in which no copy suited.
+        /// The latest run of paints in which no copy suited and the size wanted stayed about the same.
         std::int64_t firstMisfit = 0;
         std::int64_t lastMisfit = -1;
+        float misfitScale = 0;
     };
 
     /// Premultiplied pixels that await their texture.
@@ -56,26 +62,39 @@ private:
         platform::Bitmap bitmap;
         Copy copy;
     };
+    struct Request {
+        const SpriteSource* source = nullptr;
+        float scale = 0;
+        bool draft = false;
 
-    static Rasterised Rasterise(const SpriteSource& source, float scale);
+        float Pixels() const;
+    };
+    struct Job {
+        Request request;
+        std::future<Rasterised> result;
+    };
+
+    static Rasterised Rasterise(const SpriteSource& source, float scale, bool draft);
 
     Raster GetPicture(const SpriteSource& source, float scale, float restScale);
-    bool HasWaitedEnough(Picture& picture) const;
+    bool HasSettled(Picture& picture, float scale) const;
     void RequestCopy(const SpriteSource& source, float scale);
+    void Enqueue(Request request);
+    void StartJobs();
+    void FinishJobs();
     void AddCopy(const SpriteSource& source, Rasterised rasterised);
-    void FinishOneJob();
     bool EvictOldest(bool drafts);
     Raster GetTexture(const std::shared_ptr<Texture>& texture);
 
     platform::Renderer& m_renderer;
     std::unordered_map<const SpriteSource*, Picture> m_pictures;
     /// The source of an SVG sprite is never freed, so a job may outlast every sprite that shows it.
-    std::map<const SpriteSource*, std::future<Rasterised>> m_jobs;
+    std::vector<Job> m_jobs;
+    std::vector<Request> m_queue;
     std::map<std::weak_ptr<Texture>, platform::TextureId, std::owner_less<>> m_textures;
     std::size_t m_bytes = 0;
     std::int64_t m_paint = 0;
     bool m_still = true;
-    bool m_rasterisedThisPaint = false;
 };
 
 }  // namespace vidovaro

@@ -52,6 +52,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
 
     const Vec4 border = NumbersOf(AttributeOf(root, "data-border"));
     document.m_border = {border.x, border.y, border.z, border.w};
+    if (const float largest = NumbersOf(AttributeOf(root, "data-largest-copy")).x; largest >= 1)
+        document.m_largestCopy = largest;
     document.m_attributesEnd = root.ends_with('/') ? end - 1 : end;
     document.m_text = std::move(text);
     return document;

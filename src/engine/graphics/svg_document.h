@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
 
     Vec2 Size() const { return m_size; }
     Margins Border() const { return m_border; }
+    /// The longest side in pixels that a copy needs, from the root's data-largest-copy; a soft picture, such
+    /// as a glow, looks no different stretched beyond it. Infinite when the root does not say.
+    float LargestCopy() const { return m_largestCopy; }
 
     /// The picture stretched to exactly this many pixels, with straight alpha.
     platform::Bitmap Rasterise(int width, int height) const;
@@ -26,6 +30,7 @@ private:
     bool m_hasViewBox = false;
     Vec2 m_size{0};
     Margins m_border;
+    float m_largestCopy = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace vidovaro

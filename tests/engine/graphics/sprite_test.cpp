@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/graphics/sprite_cache.h"
+#include "engine/graphics/sprite_source.h"
 #include "engine/graphics/texture.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -35,6 +36,16 @@ protected:
         return raster.texture;
     }
 
+    /// Paints until no copy is on the way.
+    platform::TextureId PaintUntilDone(float scale, float restScale = 1, std::size_t budget = 1 << 30) {
+        platform::TextureId shown = PaintAt(scale, restScale, budget);
+        while (m_cache.IsRasterising()) {
+            std::this_thread::yield();
+            shown = PaintAt(scale, restScale, budget);
+        }
+        return shown;
+    }
+
     CountingRenderer m_renderer;
     SpriteCache m_cache{m_renderer};
     Sprite m_sprite = Sprite::Load("icons/coin");
@@ -42,25 +53,38 @@ protected:
 
 TEST_F(SpriteCacheTest, APopRasterisesOnceAndALastingScaleOnceMore) {
     for (const float scale : {0.05f, 0.3f, 0.6f, 0.9f, 1.1f, 1.2f, 1.2f, 1.1f, 1.0f}) PaintAt(scale);
+    PaintUntilDone(1);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160));
     for (int i = 0; i < 60; ++i) PaintAt(0.25f);
+    PaintUntilDone(0.25f);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160, 40));
 }
 
-TEST_F(SpriteCacheTest, ALargeSpriteShowsAsADraftFirstExceptInAStill) {
-    const auto draft = PaintAt(5, 5);
-    while (PaintAt(5, 5) == draft) std::this_thread::yield();
+TEST_F(SpriteCacheTest, AScaleThatKeepsChangingGetsNoNewCopyWhileTheNearestIsBearable) {
+    PaintUntilDone(1);
+    float scale = 1;
+    for (int pulse = 0; pulse < 3; ++pulse) {
+        for (int i = 0; i < 30; ++i) PaintAt(scale *= 1.015f);
+        for (int i = 0; i < 30; ++i) PaintAt(scale /= 1.015f);
+    }
+    PaintUntilDone(1);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(160));
+}
+
+TEST_F(SpriteCacheTest, ASpriteShowsOnceItsCopyIsReadyAndALargeOneAsADraftFirstExceptInAStill) {
+    EXPECT_EQ(PaintAt(5, 5), platform::TextureId::None);
+    PaintUntilDone(5, 5);
     m_cache.BeginPaint(true);
-    m_cache.Get(m_sprite, 3, 3);
+    EXPECT_NE(m_cache.Get(m_sprite, 3, 3).texture, platform::TextureId::None);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 480));
 }
 
 TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnce) {
-    const auto draft = PaintAt(5, 5);
-    while (PaintAt(5, 5) == draft) std::this_thread::yield();
+    PaintUntilDone(5, 5);
+    const platform::TextureId draft = *m_renderer.live.begin();
     m_sprite = Sprite::Load("icons/chip");
     const std::size_t draftAndChip = (128 * 128 + 160 * 160) * 4;
-    PaintAt(1, 1, draftAndChip);
+    PaintUntilDone(1, 1, draftAndChip);
     EXPECT_EQ(m_renderer.live.size(), 2);
     EXPECT_TRUE(m_renderer.live.contains(draft));
 
@@ -69,10 +93,18 @@ TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnc
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 160));
 }
 
+TEST_F(SpriteCacheTest, ASoftPictureIsNeverRasterisedLargerThanItAsks) {
+    m_sprite = Sprite::Load("kit/glow");
+    const float largest = m_sprite.Source()->document->LargestCopy();
+    ASSERT_LT(largest, 4 * m_sprite.Size().x);
+    PaintUntilDone(4, 4);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(static_cast<int>(largest)));
+}
+
 TEST_F(SpriteCacheTest, TheOldestCopiesGoWhenTheBudgetIsSpentButNeverThoseInUse) {
-    PaintAt(1, 1);
-    const auto half = PaintAt(0.5f, 0.5f);
-    const auto quarter = PaintAt(0.25f, 0.25f, 160 * 160 * 4);
+    PaintUntilDone(1, 1);
+    const auto half = PaintUntilDone(0.5f, 0.5f);
+    const auto quarter = PaintUntilDone(0.25f, 0.25f, 160 * 160 * 4);
     EXPECT_THAT(m_renderer.live, testing::ElementsAre(half, quarter));
     PaintAt(0.5f, 0.5f, 0);
     EXPECT_THAT(m_renderer.live, testing::ElementsAre(half));
