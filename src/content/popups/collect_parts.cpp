@@ -37,7 +37,9 @@ UIGivePPHandler& FlyingIconsTo(Parent target, std::string sprite) {
     handler.m_diamondWorldMarker = marker;
     handler.m_effect = AddSparkleBurst(marker);
     handler.m_iconTemplate = [sprite = std::move(sprite)](Node& parent) -> Node& {
-        Node& icon = Picture(parent, "Icon", sprite, At(0, 0, kFlyingIconSize)).Owner();
+        Image& image = Picture(parent, "Icon", sprite, At(0, 0, kFlyingIconSize));
+        image.nearestSampling = true;
+        Node& icon = image.Owner();
         icon.Add<UIVornelDiamond>();
         return icon;
     };

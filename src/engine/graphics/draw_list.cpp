@@ -20,9 +20,9 @@ void DrawList::Begin(const Rect& viewport) {
     m_batches.clear();
 }
 
-void DrawList::Add(platform::TextureId texture, platform::Blend blend, const Rect& clip,
-                   std::span<const platform::Vertex> vertices) {
-    const State state{texture, blend, clip};
+void DrawList::Add(platform::TextureId texture, platform::Blend blend, platform::Sampling sampling,
+                   const Rect& clip, std::span<const platform::Vertex> vertices) {
+    const State state{texture, blend, sampling, clip};
     if (m_batches.empty() || m_batches.back().state != state) m_batches.push_back({state});
     m_batches.back().vertexCount += vertices.size();
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
@@ -39,7 +39,7 @@ void DrawList::Submit(platform::Renderer& renderer) const {
         if (const auto clip = ToPixels(state.clip.Intersection(m_viewport));
             clip.width > 0 && clip.height > 0) {
             renderer.SetClip(clip);
-            renderer.DrawTriangles(state.texture, state.blend, vertices.first(vertexCount));
+            renderer.DrawTriangles(state.texture, state.blend, state.sampling, vertices.first(vertexCount));
         }
         vertices = vertices.subspan(vertexCount);
     }

@@ -14,8 +14,8 @@ class DrawList {
 public:
     /// Empties the list for a picture that fills `viewport`.
     void Begin(const Rect& viewport);
-    void Add(platform::TextureId texture, platform::Blend blend, const Rect& clip,
-             std::span<const platform::Vertex> vertices);
+    void Add(platform::TextureId texture, platform::Blend blend, platform::Sampling sampling,
+             const Rect& clip, std::span<const platform::Vertex> vertices);
     /// Announces that `area` is about to be painted opaque. If that is everything, what came before is
     /// dropped.
     void Cover(const Rect& area);
@@ -25,6 +25,7 @@ private:
     struct State {
         platform::TextureId texture;
         platform::Blend blend;
+        platform::Sampling sampling;
         Rect clip;
 
         bool operator==(const State&) const = default;

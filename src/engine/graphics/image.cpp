@@ -53,6 +53,7 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     if (rect.IsEmpty() || !painter.Shows(rect) || (fillMethod != FillMethod::None && !(fillAmount > 0)))
         return;
     painter.SetAdditive(additive);
+    painter.SetNearestSampling(nearestSampling);
 
     const Sprite& shown = DisplayedSprite();
     if (shown && (mode == ImageMode::Tiled || uvOffset != Vec2{0} || uvTiling != Vec2{1})) {

@@ -42,6 +42,9 @@ public:
     float borderScale = 1;
     /// Adds its light to what lies behind.
     bool additive = false;
+    /// Samples the nearest texel however the picture is turned or scaled, which is cheaper to draw and
+    /// unseen on what moves fast, such as a swarm of flying icons.
+    bool nearestSampling = false;
 
     FillMethod fillMethod = FillMethod::None;
     /// The share shown, from 0 to 1, when there is a fill method.

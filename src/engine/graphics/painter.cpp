@@ -15,6 +15,8 @@ using platform::Vertex;
 constexpr float kOpaqueBatchPixels = 160 * 160;
 /// A sprite stretched further than this is a gradient or a plain fill, and gains nothing from more pixels.
 constexpr float kLargestUsefulStretch = 6;
+/// Texels that cover within this share of one pixel each are sampled at the nearest.
+constexpr float kTexelForPixel = 0.02f;
 
 Vertex ToVertex(Vec2 windowPoint, Vec2 uv, Rgba color) {
     return {windowPoint.x, windowPoint.y, color, Clamp01(uv.x), Clamp01(1 - uv.y)};
@@ -41,6 +43,7 @@ void Painter::Begin(const Affine& localToWorld, float alpha, const Rect& clip) {
     m_alpha = alpha;
     m_windowClip = clip.IsEmpty() ? Rect{} : m_worldToWindow.Bounds(clip);
     m_additive = false;
+    m_nearest = false;
     UseRaster({});
 }
 
@@ -124,7 +127,9 @@ void Painter::Triangle(const std::array<Corner, 3>& corners, Color color) {
         return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint);
     };
     const Vertex vertices[] = {vertex(a), vertex(b), vertex(c)};
-    m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, m_windowClip, vertices);
+    const platform::Sampling sampling = m_nearest ? platform::Sampling::Nearest : platform::Sampling::Smooth;
+    m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, sampling, m_windowClip,
+               vertices);
 }
 
 void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, Rgba color, bool opaque) {
@@ -134,7 +139,20 @@ void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, 
     const Vertex d = ToVertex(toWindow.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color);
     const Vertex vertices[] = {a, b, c, a, c, d};
     const Blend blend = m_additive ? Blend::Additive : Blend::Normal;
-    m_list.Add(m_raster->texture, opaque ? Blend::Opaque : blend, m_windowClip, vertices);
+    m_list.Add(m_raster->texture, opaque ? Blend::Opaque : blend, SamplingFor(toWindow, rect, uv),
+               m_windowClip, vertices);
+}
+
+platform::Sampling Painter::SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const {
+    using platform::Sampling;
+    if (m_nearest) return Sampling::Nearest;
+    const bool isUpright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+    if (!isUpright || m_raster->pixels == Vec2{0}) return Sampling::Smooth;
+    const Vec2 windowSize = glm::abs(Vec2{toWindow.xAxis.x, toWindow.yAxis.y} * rect.Size());
+    const Vec2 texels = uv.Size() * m_raster->pixels;
+    const bool isOneToOne =
+        glm::all(glm::lessThanEqual(glm::abs(windowSize - texels), texels * kTexelForPixel));
+    return isOneToOne ? Sampling::Nearest : Sampling::Smooth;
 }
 
 bool Painter::Shows(const Rect& rect) const {

@@ -35,6 +35,9 @@ public:
     /// Positions from here on are in this space; the default one is the world.
     void SetLocalToWorld(const Affine& localToWorld = {});
     void SetAdditive(bool additive) { m_additive = additive; }
+    /// Samples the nearest texel even where the picture is turned or scaled: cheaper, and unseen on what
+    /// moves fast. Where each texel covers one pixel that is done anyway.
+    void SetNearestSampling(bool nearest) { m_nearest = nearest; }
 
     /// Shapes from here on show `sprite`, or plain colour for a null one. `size` is how large the whole
     /// picture is drawn, and chooses the resolution: call it once for a run of particles, with the largest.
@@ -60,6 +63,7 @@ private:
     bool IsUpright() const { return m_toWindow.xAxis.y == 0 && m_toWindow.yAxis.x == 0; }
     void SplitQuad(const Rect& rect, const Rect& uv, platform::Rgba color);
     void AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, platform::Rgba color, bool opaque);
+    platform::Sampling SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const;
     platform::Rgba VertexColor(Color color) const;
 
     DrawList& m_list;
@@ -72,6 +76,7 @@ private:
     float m_alpha = 1;
     Rect m_windowClip;
     bool m_additive = false;
+    bool m_nearest = false;
     Sprite m_sprite;
     Vec2 m_spriteSize{0};
     /// Fetched for the first shape that can be seen, so that hidden sprites are never rasterised.

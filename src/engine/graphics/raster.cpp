@@ -96,7 +96,9 @@ void Premultiply(Bitmap& bitmap) {
 
 Raster MeasureTransparency(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {.content = {}, .opaque = {}};
-    return {.content = ToUv(FindContent(bitmap), bitmap, 1), .opaque = ToUv(FindOpaque(bitmap), bitmap, -1)};
+    return {.content = ToUv(FindContent(bitmap), bitmap, 1),
+            .opaque = ToUv(FindOpaque(bitmap), bitmap, -1),
+            .pixels = {bitmap.width, bitmap.height}};
 }
 
 }  // namespace vidovaro

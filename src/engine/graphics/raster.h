@@ -13,12 +13,14 @@ struct Raster {
     Rect content{{0, 0}, {1, 1}};
     /// Everything inside is opaque, and can be drawn without blending.
     Rect opaque{{0, 0}, {1, 1}};
+    /// The texture's size in pixels, where the picture is the whole of it; else zero.
+    Vec2 pixels{0};
 };
 
 /// Multiplies each pixel's colour by its alpha, so that filtering leaves no dark fringes.
 void Premultiply(platform::Bitmap& bitmap);
 
-/// Finds the content and a large opaque rectangle of a picture. The texture is left unset.
+/// Finds the content, a large opaque rectangle and the size of a picture. The texture is left unset.
 Raster MeasureTransparency(const platform::Bitmap& bitmap);
 
 }  // namespace vidovaro

@@ -218,7 +218,7 @@ Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture) {
                                  Premultiplied(texture->ToBitmap(*changed)));
     }
     if (id == platform::TextureId::None) return {.content = {}};
-    return {.texture = id, .opaque = {}};
+    return {.texture = id, .opaque = {}, .pixels = {texture->Width(), texture->Height()}};
 }
 
 }  // namespace vidovaro

@@ -21,6 +21,9 @@ struct Vertex {
 };
 
 enum class Blend : std::uint8_t { Normal, Additive, Opaque };
+/// Smooth sampling blends the four nearest texels; nearest is cheaper, and the same where each texel covers
+/// one pixel.
+enum class Sampling : std::uint8_t { Smooth, Nearest };
 
 enum class TextureId : std::uint32_t { None = 0 };
 
@@ -39,7 +42,8 @@ public:
     virtual void Clear(Rgba color) = 0;
     virtual void SetClip(const PixelRect& clip) = 0;
     /// Every three vertices make a triangle; without a texture it has their plain colour.
-    virtual void DrawTriangles(TextureId texture, Blend blend, std::span<const Vertex> vertices) = 0;
+    virtual void DrawTriangles(TextureId texture, Blend blend, Sampling sampling,
+                               std::span<const Vertex> vertices) = 0;
 
     /// What has been drawn since the last `Present`, fully opaque. Waits until the drawing is done.
     virtual Bitmap ReadPixels(const PixelRect& area) = 0;
@@ -54,7 +58,7 @@ public:
     void DestroyTexture(TextureId) override {}
     void Clear(Rgba) override {}
     void SetClip(const PixelRect&) override {}
-    void DrawTriangles(TextureId, Blend, std::span<const Vertex>) override {}
+    void DrawTriangles(TextureId, Blend, Sampling, std::span<const Vertex>) override {}
     Bitmap ReadPixels(const PixelRect& area) override { return {area.width, area.height, {0, 0, 0, 255}}; }
     void Present() override {}
 

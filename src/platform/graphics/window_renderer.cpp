@@ -83,11 +83,13 @@ public:
         SDL_RenderSetClipRect(Device(), &area);
     }
 
-    void DrawTriangles(TextureId id, Blend blend, std::span<const Vertex> vertices) override {
+    void DrawTriangles(TextureId id, Blend blend, Sampling sampling,
+                       std::span<const Vertex> vertices) override {
         if (vertices.empty()) return;
         SDL_Texture* texture = Find(id);
         if (texture) {
             SDL_SetTextureBlendMode(texture, BlendMode(blend));
+            SetSampling(texture, sampling);
         } else {
             SDL_SetRenderDrawBlendMode(Device(), BlendMode(blend));
         }
@@ -122,6 +124,17 @@ private:
         if (SDL_Window* window = m_window()) m_device.reset(SDL_CreateRenderer(window, -1, flags));
         if (!m_device) throw std::runtime_error(std::string("Cannot draw with OpenGL: ") + SDL_GetError());
         return m_device.get();
+    }
+
+    /// The texture's filter is set at once, so what is queued to be drawn with it is drawn first.
+    void SetSampling(SDL_Texture* texture, Sampling sampling) {
+        const SDL_ScaleMode wanted =
+            sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode mode = wanted;
+        SDL_GetTextureScaleMode(texture, &mode);
+        if (mode == wanted) return;
+        SDL_RenderFlush(Device());
+        SDL_SetTextureScaleMode(texture, wanted);
     }
 
     SDL_Texture* Find(TextureId id) const {

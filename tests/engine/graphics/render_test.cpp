@@ -130,6 +130,26 @@ TEST_F(Render, AnEditedTextureShowsItsChangesAndScrolls) {
     EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "rrk");
 }
 
+TEST_F(Render, AStretchedTextureIsSampledSmoothlyUnlessItsImageAsksForTheNearestTexel) {
+    const auto texture = std::make_shared<Texture>(2, 1);
+    texture->SetPixel(0, 0, ToColor32(kRed));
+    texture->SetPixel(1, 0, ToColor32(kBlue));
+    const Sprite sprite = Sprite::FromTexture(texture);
+    // Drawn first and at one texel a pixel, so sampled at the nearest; that must not carry over.
+    AddImage(Vec2{2, 1} / Screen::PixelsPerUnit(), sprite).Owner().SetPosition({-300, 300});
+    AddImage({400, 200}, sprite).Owner().SetX(-250);
+    Image& sharp = AddImage({400, 200}, sprite);
+    sharp.nearestSampling = true;
+    sharp.Owner().SetX(250);
+
+    const auto isBlend = [](Color seen) { return seen.r > 0.3f && seen.b > 0.3f; };
+    const auto isPure = [](Color seen) { return std::min(seen.r, seen.b) < 0.02f; };
+    for (const float x : {-270.0f, -230.0f})
+        EXPECT_TRUE(isBlend(Overlay::ReadScreenPixel(Screen::FromWorld({x, 0}))));
+    for (const float x : {230.0f, 270.0f})
+        EXPECT_TRUE(isPure(Overlay::ReadScreenPixel(Screen::FromWorld({x, 0}))));
+}
+
 TEST_F(Render, TextIsCentredColouredAndOutlined) {
     Text& text = NewNode().Add<Text>("<color=red>I</color><sprite=7>");
     text.fontSize = 400;
