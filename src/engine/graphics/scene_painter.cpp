@@ -17,7 +17,7 @@ namespace {
 
 constexpr Color kNight = Color::Hex(0x1A0F3A);
 /// Rasterised sprites may take the memory of this many screens, and always at least the minimum.
-constexpr std::size_t kSpriteBudgetScreens = 5;
+constexpr std::size_t kSpriteBudgetScreens = 4;
 constexpr std::size_t kMinimumSpriteBudget = std::size_t{12} << 20;
 
 ScenePainter* currentPainter = nullptr;
