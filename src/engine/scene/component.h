@@ -47,10 +47,12 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first OnFrame.
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    /// The hooks of every frame. Where a component leaves one out, the default notes that the first time it
+    /// runs, and the component is not called for that hook again.
+    virtual void OnFrame() { m_idleHooks |= kFrameHook; }
+    virtual void OnLateFrame() { m_idleHooks |= kLateFrameHook; }
     /// The immediate-mode pass, once a frame; see engine/graphics/overlay.h.
-    virtual void OnOverlay() {}
+    virtual void OnOverlay() { m_idleHooks |= kOverlayHook; }
     /// Whenever the component stops running, also on the way to destruction.
     virtual void OnDisable() {}
     /// The application goes to the background or comes back.
@@ -63,6 +65,9 @@ private:
     friend class SceneTree;
 
     enum class Phase : std::uint8_t { Built, Creating, Created };
+    static constexpr std::uint8_t kFrameHook = 1;
+    static constexpr std::uint8_t kLateFrameHook = 2;
+    static constexpr std::uint8_t kOverlayHook = 4;
 
     void Create();
     /// Calls OnEnable or OnDisable if the component has started or stopped running.
@@ -73,6 +78,8 @@ private:
     Phase m_phase = Phase::Built;
     bool m_started = false;
     bool m_running = false;
+    /// The hooks of every frame that the component is known to leave out.
+    std::uint8_t m_idleHooks = 0;
 };
 
 }  // namespace vidovaro

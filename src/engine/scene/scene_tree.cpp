@@ -53,12 +53,12 @@ void SceneTree::UnloadScenes() {
 
 void SceneTree::RunHooks() {
     StartNewComponents();
-    CallStarted(&Component::OnFrame);
+    CallStarted({&Component::OnFrame, Component::kFrameHook, &SceneTree::m_frameCallees});
     m_scheduler.Step();
     // What was switched on during this frame is about to be drawn, so it is started first.
     StartNewComponents();
-    CallStarted(&Component::OnLateFrame);
-    CallStarted(&Component::OnOverlay);
+    CallStarted({&Component::OnLateFrame, Component::kLateFrameHook, &SceneTree::m_lateFrameCallees});
+    CallStarted({&Component::OnOverlay, Component::kOverlayHook, &SceneTree::m_overlayCallees});
     m_scheduler.StepAtEndOfFrame();
     FreeDestroyed();
 }
@@ -88,6 +88,16 @@ const std::vector<Component*>& SceneTree::Running() {
     if (std::exchange(m_runningIsStale, false)) {
         m_running.clear();
         m_root.CollectComponents(Search::ActiveOnly, m_running);
+        const std::pair<std::vector<Component*>*, std::uint8_t> hooks[] = {
+            {&m_frameCallees, Component::kFrameHook},
+            {&m_lateFrameCallees, Component::kLateFrameHook},
+            {&m_overlayCallees, Component::kOverlayHook}};
+        for (const auto& [callees, bit] : hooks) {
+            callees->clear();
+            std::ranges::copy_if(m_running, std::back_inserter(*callees), [bit](const Component* component) {
+                return !(component->m_idleHooks & bit);
+            });
+        }
     }
     return m_running;
 }
@@ -100,9 +110,18 @@ void SceneTree::StartNewComponents() {
     } while (m_runningIsStale);
 }
 
-void SceneTree::CallStarted(void (Component::*hook)()) {
-    for (Component* component : Running()) {
-        if (component->m_running && component->m_started) (component->*hook)();
+void SceneTree::CallStarted(const FrameHook& hook) {
+    Running();
+    std::vector<Component*>& callees = this->*hook.callees;
+    bool hasLearned = false;
+    for (Component* component : callees) {
+        if (!component->m_running || !component->m_started || (component->m_idleHooks & hook.bit)) continue;
+        (component->*hook.call)();
+        hasLearned |= (component->m_idleHooks & hook.bit) != 0;
+    }
+    if (hasLearned) {
+        std::erase_if(callees,
+                      [&hook](const Component* component) { return component->m_idleHooks & hook.bit; });
     }
 }
 

@@ -49,7 +49,12 @@ private:
     void UnloadScenes();
     const std::vector<Component*>& Running();
     void StartNewComponents();
-    void CallStarted(void (Component::*hook)());
+    struct FrameHook {
+        void (Component::*call)();
+        std::uint8_t bit;
+        std::vector<Component*> SceneTree::*callees;
+    };
+    void CallStarted(const FrameHook& hook);
     void FreeDestroyed();
 
     Node m_root{"Root"};
@@ -59,6 +64,10 @@ private:
     std::vector<PendingLoad> m_loads;
     std::vector<std::unique_ptr<Node>> m_destroyed;
     std::vector<Component*> m_running;
+    /// For each hook of every frame, the running components that are not known to leave it out.
+    std::vector<Component*> m_frameCallees;
+    std::vector<Component*> m_lateFrameCallees;
+    std::vector<Component*> m_overlayCallees;
     bool m_runningIsStale = false;
 };
 

@@ -34,6 +34,18 @@ private:
     Journal& m_journal;
 };
 
+/// Has a single hook of every frame.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(Journal& journal) : m_journal(journal) {}
+
+protected:
+    void OnLateFrame() override { m_journal.push_back(Owner().Name() + " late"); }
+
+private:
+    Journal& m_journal;
+};
+
 class LifecycleTest : public test::EngineTest {
 protected:
     ~LifecycleTest() override { m_engine.reset(); }
@@ -69,6 +81,19 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
     RunFrames();
     EXPECT_THAT(Take(), ElementsAre("a destroy", "b destroy"));
     EXPECT_FALSE(node);
+}
+
+TEST_F(LifecycleTest, AComponentThatLeavesOutAHookOfEveryFrameStillGetsItsOthersInOrder) {
+    Node& node = BuildPair();
+    Node& late = node.AddChild("x");
+    late.Add<LateOnly>(m_journal);
+    RunFrames();
+    Take();
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame == 2) late.SetActive(false).SetActive(true);
+        RunFrames();
+        EXPECT_THAT(Take(), ElementsAre("a frame", "b frame", "a late", "b late", "x late")) << frame;
+    }
 }
 
 TEST_F(LifecycleTest, ANodeThatHidesItselfWhenCreatedStillHasItsPartsCreated) {
