@@ -20,7 +20,7 @@ void DrawList::Begin(const Rect& viewport) {
     m_batches.clear();
 }
 
-void DrawList::Add(platform::TextureId texture, platform::Blend blend, platform::Sampling sampling,
+void DrawList::Add(platform::TextureId texture, platform::Blend blend, SamplingNeed sampling,
                    const Rect& clip, std::span<const platform::Vertex> vertices) {
     const State state{texture, blend, sampling, clip};
     if (m_batches.empty() || m_batches.back().state != state) m_batches.push_back({state});
@@ -33,13 +33,30 @@ void DrawList::Cover(const Rect& area) {
     if (covered.Contains(m_viewport.min) && covered.Contains(m_viewport.max)) Begin(m_viewport);
 }
 
-void DrawList::Submit(platform::Renderer& renderer) const {
+/// A texture is sampled one way for the whole list, since the renderer must finish what it has queued before
+/// it changes a texture's filter: at the nearest texel if any batch needs that, else smoothly if any batch
+/// needs that.
+void DrawList::Submit(platform::Renderer& renderer) {
+    m_nearestTextures.clear();
+    m_smoothTextures.clear();
+    for (const Batch& batch : m_batches) {
+        if (batch.state.sampling == SamplingNeed::Nearest) m_nearestTextures.push_back(batch.state.texture);
+        if (batch.state.sampling == SamplingNeed::Smooth) m_smoothTextures.push_back(batch.state.texture);
+    }
+    std::ranges::sort(m_nearestTextures);
+    std::ranges::sort(m_smoothTextures);
+    const auto samplingOf = [this](platform::TextureId texture) {
+        const bool isSmooth = !std::ranges::binary_search(m_nearestTextures, texture) &&
+                              std::ranges::binary_search(m_smoothTextures, texture);
+        return isSmooth ? platform::Sampling::Smooth : platform::Sampling::Nearest;
+    };
     std::span<const platform::Vertex> vertices = m_vertices;
     for (const auto& [state, vertexCount] : m_batches) {
         if (const auto clip = ToPixels(state.clip.Intersection(m_viewport));
             clip.width > 0 && clip.height > 0) {
             renderer.SetClip(clip);
-            renderer.DrawTriangles(state.texture, state.blend, state.sampling, vertices.first(vertexCount));
+            renderer.DrawTriangles(state.texture, state.blend, samplingOf(state.texture),
+                                   vertices.first(vertexCount));
         }
         vertices = vertices.subspan(vertexCount);
     }

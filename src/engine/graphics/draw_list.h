@@ -8,24 +8,28 @@
 
 namespace vidovaro {
 
+/// What a batch needs of its texture's sampling. Where each texel covers one pixel either way looks the
+/// same; the nearest texel is cheaper, and is asked for where that matters more than smoothness.
+enum class SamplingNeed : std::uint8_t { Either, Smooth, Nearest };
+
 /// The triangles of one picture, gathered into as few calls of the renderer as their order allows.
 /// Rectangles are in window pixels from the top left.
 class DrawList {
 public:
     /// Empties the list for a picture that fills `viewport`.
     void Begin(const Rect& viewport);
-    void Add(platform::TextureId texture, platform::Blend blend, platform::Sampling sampling,
-             const Rect& clip, std::span<const platform::Vertex> vertices);
+    void Add(platform::TextureId texture, platform::Blend blend, SamplingNeed sampling, const Rect& clip,
+             std::span<const platform::Vertex> vertices);
     /// Announces that `area` is about to be painted opaque. If that is everything, what came before is
     /// dropped.
     void Cover(const Rect& area);
-    void Submit(platform::Renderer& renderer) const;
+    void Submit(platform::Renderer& renderer);
 
 private:
     struct State {
         platform::TextureId texture;
         platform::Blend blend;
-        platform::Sampling sampling;
+        SamplingNeed sampling;
         Rect clip;
 
         bool operator==(const State&) const = default;
@@ -38,6 +42,8 @@ private:
     Rect m_viewport;
     std::vector<platform::Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    std::vector<platform::TextureId> m_nearestTextures;
+    std::vector<platform::TextureId> m_smoothTextures;
 };
 
 }  // namespace vidovaro

@@ -127,7 +127,7 @@ void Painter::Triangle(const std::array<Corner, 3>& corners, Color color) {
         return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint);
     };
     const Vertex vertices[] = {vertex(a), vertex(b), vertex(c)};
-    const platform::Sampling sampling = m_nearest ? platform::Sampling::Nearest : platform::Sampling::Smooth;
+    const SamplingNeed sampling = m_nearest ? SamplingNeed::Nearest : SamplingNeed::Smooth;
     m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, sampling, m_windowClip,
                vertices);
 }
@@ -143,16 +143,15 @@ void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, 
                m_windowClip, vertices);
 }
 
-platform::Sampling Painter::SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const {
-    using platform::Sampling;
-    if (m_nearest) return Sampling::Nearest;
+SamplingNeed Painter::SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const {
+    if (m_nearest) return SamplingNeed::Nearest;
     const bool isUpright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
-    if (!isUpright || m_raster->pixels == Vec2{0}) return Sampling::Smooth;
+    if (!isUpright || m_raster->pixels == Vec2{0}) return SamplingNeed::Smooth;
     const Vec2 windowSize = glm::abs(Vec2{toWindow.xAxis.x, toWindow.yAxis.y} * rect.Size());
     const Vec2 texels = uv.Size() * m_raster->pixels;
     const bool isOneToOne =
         glm::all(glm::lessThanEqual(glm::abs(windowSize - texels), texels * kTexelForPixel));
-    return isOneToOne ? Sampling::Nearest : Sampling::Smooth;
+    return isOneToOne ? SamplingNeed::Either : SamplingNeed::Smooth;
 }
 
 bool Painter::Shows(const Rect& rect) const {

@@ -10,6 +10,7 @@
 namespace vidovaro {
 
 class DrawList;
+enum class SamplingNeed : std::uint8_t;
 class GlyphAtlas;
 class SpriteCache;
 
@@ -63,7 +64,7 @@ private:
     bool IsUpright() const { return m_toWindow.xAxis.y == 0 && m_toWindow.yAxis.x == 0; }
     void SplitQuad(const Rect& rect, const Rect& uv, platform::Rgba color);
     void AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, platform::Rgba color, bool opaque);
-    platform::Sampling SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const;
+    SamplingNeed SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const;
     platform::Rgba VertexColor(Color color) const;
 
     DrawList& m_list;
