@@ -92,11 +92,12 @@ const std::vector<Component*>& SceneTree::Running() {
             {&m_frameCallees, Component::kFrameHook},
             {&m_lateFrameCallees, Component::kLateFrameHook},
             {&m_overlayCallees, Component::kOverlayHook}};
-        for (const auto& [callees, bit] : hooks) {
-            callees->clear();
-            std::ranges::copy_if(m_running, std::back_inserter(*callees), [bit](const Component* component) {
-                return !(component->m_idleHooks & bit);
-            });
+        for (const auto& hook : hooks) {
+            const std::uint8_t bit = hook.second;
+            hook.first->clear();
+            std::ranges::copy_if(
+                m_running, std::back_inserter(*hook.first),
+                [bit](const Component* component) { return !(component->m_idleHooks & bit); });
         }
     }
     return m_running;
