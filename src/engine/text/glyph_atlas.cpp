@@ -8,7 +8,7 @@ namespace {
 using platform::Bitmap;
 
 constexpr int kPageSize = 512;
-constexpr std::size_t kMostPages = 12;
+constexpr std::size_t kMostPages = 6;
 constexpr int kShelfStep = 8;
 /// A glyph may take a shelf up to a quarter taller than itself.
 constexpr int kShelfSlackQuarters = 5;
@@ -60,15 +60,18 @@ Bitmap Spread(const Bitmap& glyph, float radius, int margin) {
 
 }  // namespace
 
-void GlyphAtlas::BeginPaint() {
-    if (m_pages.size() > kMostPages) Clear();
-}
-
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
     const int steps = Saturate(std::round(std::clamp(spread, 0.0f, kLargestSpread) * kSpreadStepsPerPixel));
     const auto [entry, isNew] = m_entries.try_emplace({glyph.character, pixelsPerEm, steps, glyph.face});
     if (isNew) entry->second = Add(glyph, pixelsPerEm, static_cast<float>(steps) / kSpreadStepsPerPixel);
+    MarkDrawn(entry->second.texture);
     return entry->second;
+}
+
+void GlyphAtlas::MarkDrawn(platform::TextureId texture) {
+    if (texture == platform::TextureId::None) return;
+    const auto page = std::ranges::find(m_pages, texture, &Page::texture);
+    if (page != m_pages.end()) page->lastPaint = m_paint;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Glyph& glyph, int pixelsPerEm, float spread) {
@@ -102,17 +105,32 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
         if (!best || rows < best->free.height) best = &shelf;
     }
     if (best) return *best;
-    if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) {
-        m_pages.push_back(m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)));
-        m_nextShelfTop = 0;
-    }
-    m_shelves.push_back({m_pages.back(), {0, m_nextShelfTop, kPageSize, shelfHeight}});
+    if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) StartPage();
+    m_shelves.push_back({m_pages.back().texture, {0, m_nextShelfTop, kPageSize, shelfHeight}});
     m_nextShelfTop += shelfHeight;
     return m_shelves.back();
 }
 
+/// Past the most pages, the one drawn from longest ago is emptied, unless every page has glyphs of this
+/// paint.
+void GlyphAtlas::StartPage() {
+    m_nextShelfTop = 0;
+    const auto oldest = std::ranges::min_element(m_pages, {}, &Page::lastPaint);
+    if (m_pages.size() < kMostPages || oldest->lastPaint == m_paint) {
+        m_pages.push_back({m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)), m_paint});
+        return;
+    }
+    const Page emptied = *oldest;
+    m_pages.erase(oldest);
+    m_pages.push_back(emptied);
+    std::erase_if(m_entries,
+                  [&emptied](const auto& entry) { return entry.second.texture == emptied.texture; });
+    std::erase_if(m_shelves, [&emptied](const Shelf& shelf) { return shelf.texture == emptied.texture; });
+    m_renderer.UpdateTexture(emptied.texture, 0, 0, Bitmap(kPageSize, kPageSize));
+}
+
 void GlyphAtlas::Clear() {
-    for (const platform::TextureId page : m_pages) m_renderer.DestroyTexture(page);
+    for (const auto& [page, lastPaint] : m_pages) m_renderer.DestroyTexture(page);
     m_pages.clear();
     m_shelves.clear();
     m_entries.clear();

@@ -9,7 +9,8 @@
 
 namespace vidovaro {
 
-/// White glyphs at the sizes in use, packed into a few textures.
+/// White glyphs at the sizes in use, packed into a few textures. When they are full, the texture drawn from
+/// longest ago is emptied for the new glyphs.
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelsPerEm = 300;
@@ -26,8 +27,8 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    /// Starts afresh when too many textures have filled up.
-    void BeginPaint();
+    /// Glyphs fetched from here until the next paint keep their texture.
+    void BeginPaint() { ++m_paint; }
     /// The glyph grown by `spread` pixels on every side, with round corners: its outline and what that
     /// encloses.
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
@@ -38,16 +39,25 @@ private:
         platform::TextureId texture;
         platform::PixelRect free;
     };
+    struct Page {
+        platform::TextureId texture;
+        std::int64_t lastPaint = 0;
+    };
 
     Entry Add(const Glyph& glyph, int pixelsPerEm, float spread);
     Shelf& ShelfFor(int width, int height);
+    /// Makes the last page an empty one.
+    void StartPage();
+    void MarkDrawn(platform::TextureId texture);
     void Clear();
 
     platform::Renderer& m_renderer;
     std::map<std::tuple<char32_t, int, int, const platform::FontFace*>, Entry> m_entries;
-    std::vector<platform::TextureId> m_pages;
+    /// Shelves are added to the last page only.
+    std::vector<Page> m_pages;
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;
+    std::int64_t m_paint = 0;
 };
 
 }  // namespace vidovaro
