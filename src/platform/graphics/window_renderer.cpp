@@ -20,11 +20,12 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGBA32;
 
 /// The software OpenGL driver allocates a block for every batch and frees them all after each frame. Were
 /// that memory handed back to the system, faulting it in again would make each batch some twenty times as
-/// dear.
+/// dear. Those blocks are small; a texture of 256 by 256 pixels or more gets pages of its own, which go back
+/// whole when it is freed, so that sprite copies coming and going leave no holes in the heap.
 void KeepFreedMemoryBetweenFrames() {
 #ifdef __GLIBC__
     constexpr int kKeptBytes = 24 << 20;
-    constexpr int kLargestHeapBlock = 1 << 20;
+    constexpr int kLargestHeapBlock = 256 << 10;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
