@@ -18,12 +18,18 @@ void DrawList::Begin(const Rect& viewport) {
     m_viewport = viewport;
     m_vertices.clear();
     m_batches.clear();
+    m_nearestTextures.clear();
+    m_smoothTextures.clear();
 }
 
 void DrawList::Add(platform::TextureId texture, platform::Blend blend, SamplingNeed sampling,
                    const Rect& clip, std::span<const platform::Vertex> vertices) {
-    const State state{texture, blend, sampling, clip};
+    const State state{texture, blend, clip};
     if (m_batches.empty() || m_batches.back().state != state) m_batches.push_back({state});
+    std::vector<platform::TextureId>* needs = sampling == SamplingNeed::Nearest  ? &m_nearestTextures
+                                              : sampling == SamplingNeed::Smooth ? &m_smoothTextures
+                                                                                 : nullptr;
+    if (needs && (needs->empty() || needs->back() != texture)) needs->push_back(texture);
     m_batches.back().vertexCount += vertices.size();
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
 }
@@ -34,15 +40,9 @@ void DrawList::Cover(const Rect& area) {
 }
 
 /// A texture is sampled one way for the whole list, since the renderer must finish what it has queued before
-/// it changes a texture's filter: at the nearest texel if any batch needs that, else smoothly if any batch
+/// it changes a texture's filter: at the nearest texel if any draw needs that, else smoothly if any draw
 /// needs that.
 void DrawList::Submit(platform::Renderer& renderer) {
-    m_nearestTextures.clear();
-    m_smoothTextures.clear();
-    for (const Batch& batch : m_batches) {
-        if (batch.state.sampling == SamplingNeed::Nearest) m_nearestTextures.push_back(batch.state.texture);
-        if (batch.state.sampling == SamplingNeed::Smooth) m_smoothTextures.push_back(batch.state.texture);
-    }
     std::ranges::sort(m_nearestTextures);
     std::ranges::sort(m_smoothTextures);
     const auto samplingOf = [this](platform::TextureId texture) {

@@ -29,7 +29,6 @@ private:
     struct State {
         platform::TextureId texture;
         platform::Blend blend;
-        SamplingNeed sampling;
         Rect clip;
 
         bool operator==(const State&) const = default;
@@ -42,6 +41,7 @@ private:
     Rect m_viewport;
     std::vector<platform::Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    /// The textures that some batch needs sampled so; a texture may stand more than once.
     std::vector<platform::TextureId> m_nearestTextures;
     std::vector<platform::TextureId> m_smoothTextures;
 };
