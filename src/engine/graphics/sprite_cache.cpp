@@ -20,8 +20,11 @@ constexpr float kSteadiness = 0.07f;
 /// A picture of more pixels than this takes long enough to rasterise for a draft to show first.
 constexpr float kDraftAbovePixels = 2 * 256 * 256;
 constexpr float kDraftPixels = 128 * 128;
-/// Rasterising threads; each holds its picture twice over while it works.
+/// Rasterising threads.
 constexpr std::size_t kMostJobs = 4;
+/// Copies under way, or done and waiting for their upload, hold no more than this between them, unless one
+/// alone is larger. Large pictures then take their turns, and the memory they need stays what one needs.
+constexpr std::size_t kMostBytesUnderWay = std::size_t{4} << 20;
 /// Uploading a large copy takes a while, so finished copies beyond this wait for the next paint.
 constexpr std::size_t kUploadBytesPerPaint = std::size_t{2} << 20;
 
@@ -41,6 +44,8 @@ platform::Bitmap Premultiplied(platform::Bitmap bitmap) {
 }
 
 }  // namespace
+
+SpriteCache::SpriteCache(platform::Renderer& renderer) : m_renderer(renderer), m_workers(kMostJobs) {}
 
 SpriteCache::~SpriteCache() {
     for (const auto& [source, picture] : m_pictures) {
@@ -89,6 +94,10 @@ bool SpriteCache::Picture::HasCopyFor(float scale) const {
 float SpriteCache::Request::Pixels() const {
     const Vec2 size = source->document->Size() * scale;
     return size.x * size.y;
+}
+
+std::size_t SpriteCache::Request::Bytes() const {
+    return static_cast<std::size_t>(Pixels()) * sizeof(platform::Rgba);
 }
 
 Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float restScale) {
@@ -143,12 +152,17 @@ void SpriteCache::Enqueue(Request request) {
 }
 
 void SpriteCache::StartJobs() {
+    std::size_t underWay = 0;
+    for (const Job& job : m_jobs) underWay += job.request.Bytes();
     while (m_jobs.size() < kMostJobs && !m_queue.empty()) {
         const auto smallest = std::ranges::min_element(m_queue, {}, &Request::Pixels);
         const Request request = *smallest;
+        if (!m_jobs.empty() && underWay + request.Bytes() > kMostBytesUnderWay) return;
         m_queue.erase(smallest);
-        m_jobs.push_back({request, std::async(std::launch::async, Rasterise, std::cref(*request.source),
-                                              request.scale, request.draft)});
+        underWay += request.Bytes();
+        m_jobs.push_back({request, m_workers.Run([request] {
+                              return Rasterise(*request.source, request.scale, request.draft);
+                          })});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/raster.h"
 #include "engine/graphics/sprite.h"
 
@@ -19,7 +20,7 @@ namespace vidovaro {
 /// paint rasterises what it needs on the spot.
 class SpriteCache {
 public:
-    explicit SpriteCache(platform::Renderer& renderer) : m_renderer(renderer) {}
+    explicit SpriteCache(platform::Renderer& renderer);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -68,6 +69,8 @@ private:
         bool draft = false;
 
         float Pixels() const;
+        /// What the copy holds, which its rasterising holds about twice over.
+        std::size_t Bytes() const;
     };
     struct Job {
         Request request;
@@ -95,6 +98,8 @@ private:
     std::size_t m_bytes = 0;
     std::int64_t m_paint = 0;
     bool m_still = true;
+    /// Last, so that its threads stop before the rest goes.
+    WorkerPool m_workers;
 };
 
 }  // namespace vidovaro

@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/core/worker_pool.h"
 #include "support/engine_test.h"
 
 namespace vidovaro {
@@ -101,6 +102,31 @@ TEST_F(CoreTest, ActionsFromOtherThreadsRunInTheNextFrame) {
     std::thread([&] { m_engine->MainThread().Post([&] { ranOn = std::this_thread::get_id(); }); }).join();
     RunFrames();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(WorkerPoolTest, RunsTasksOnItsOwnThreadsAndLeavesNoneHangingWhenItGoes) {
+    std::future<int> last;
+    {
+        WorkerPool pool(2);
+        std::vector<std::future<std::thread::id>> ids;
+        for (int i = 0; i < 20; ++i) ids.push_back(pool.Run([] { return std::this_thread::get_id(); }));
+        std::set<std::thread::id> threads;
+        for (auto& id : ids) threads.insert(id.get());
+        EXPECT_LE(threads.size(), 2u);
+        EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+
+        for (int i = 0; i < 10; ++i) {
+            pool.Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        }
+        last = pool.Run([] { return 7; });
+    }
+    // Either it ran before the pool went, or it reports that it never will.
+    ASSERT_EQ(last.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    try {
+        EXPECT_EQ(last.get(), 7);
+    } catch (const std::future_error& error) {
+        EXPECT_EQ(error.code(), std::future_errc::broken_promise);
+    }
 }
 
 TEST(SettingsTest, AMalformedFileIsNamedButNeverQuoted) {
