@@ -47,6 +47,13 @@ double PeakMib(pid_t process) {
     return StatusMib(process, "VmHWM:");
 }
 
+void ForgetPeak(pid_t process) {
+    std::ofstream clear(fmt::format("/proc/{}/clear_refs", process));
+    if (!(clear << "5" << std::flush)) {
+        throw std::runtime_error(fmt::format("cannot reset the peak memory of process {}", process));
+    }
+}
+
 Reference::Reference() : m_process({SiblingProgram(kProgram)}) {
     ReadTime();
 }

@@ -19,6 +19,8 @@ double MillisecondsToFirstLine(std::vector<std::string> arguments);
 /// The memory of a process that is resident now, and the most that ever was.
 double ResidentMib(pid_t process);
 double PeakMib(pid_t process);
+/// Starts the process's peak again from what it holds now.
+void ForgetPeak(pid_t process);
 
 /// The bare SDL program, running. It rests between the frames it is asked for.
 class Reference {
