@@ -67,7 +67,12 @@ void SpriteCache::EndPaint(std::size_t budgetBytes) {
         if (entry.first.expired()) m_renderer.DestroyTexture(entry.second);
         return entry.first.expired();
     });
-    while (m_bytes > budgetBytes && (EvictOldest(false) || EvictOldest(true))) {
+    m_budget = budgetBytes;
+    Evict(m_budget, m_paint);
+}
+
+void SpriteCache::Evict(std::size_t budgetBytes, std::int64_t keepFrom) {
+    while (m_bytes > budgetBytes && (EvictOldest(false, keepFrom) || EvictOldest(true, keepFrom))) {
     }
 }
 
@@ -197,6 +202,8 @@ void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
             return !copy.draft && Suits(copy.scale, scale);
         });
     if (needless) return;
+    // The copies drawn in the last paint will most likely be drawn again in this one.
+    Evict(m_budget - std::min(m_budget, rasterised.copy.bytes), m_paint - 1);
     Copy& copy = copies.emplace_back(rasterised.copy);
     copy.lastPaint = m_paint;
     copy.raster.texture = m_renderer.CreateTexture(rasterised.bitmap);
@@ -204,12 +211,12 @@ void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
     m_bytes += copy.bytes;
 }
 
-bool SpriteCache::EvictOldest(bool drafts) {
+bool SpriteCache::EvictOldest(bool drafts, std::int64_t keepFrom) {
     std::vector<Copy>* owner = nullptr;
     std::vector<Copy>::iterator oldest;
     for (auto& [source, picture] : m_pictures) {
         for (auto copy = picture.copies.begin(); copy != picture.copies.end(); ++copy) {
-            if (copy->draft != drafts || copy->lastPaint >= (owner ? oldest->lastPaint : m_paint)) continue;
+            if (copy->draft != drafts || copy->lastPaint >= (owner ? oldest->lastPaint : keepFrom)) continue;
             owner = &picture.copies;
             oldest = copy;
         }

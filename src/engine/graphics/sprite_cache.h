@@ -28,7 +28,8 @@ public:
     /// A `still` picture is not one of a sequence, so nothing in it waits for a sharper copy.
     void BeginPaint(bool still);
     /// Frees the copies that were drawn longest ago until the rest fit the budget, but none of this paint's.
-    /// Drafts go last: they are small, and show at once when their picture is drawn again.
+    /// Drafts go last: they are small, and show at once when their picture is drawn again. A copy that
+    /// arrives in the next paints makes room the same way before its upload, sparing the last paint's too.
     void EndPaint(std::size_t budgetBytes);
 
     /// `scale` is pixels for each unit of the sprite's natural size; `restScale` is what that would be with
@@ -86,7 +87,9 @@ private:
     void StartJobs();
     void FinishJobs();
     void AddCopy(const SpriteSource& source, Rasterised rasterised);
-    bool EvictOldest(bool drafts);
+    /// Frees the copy drawn longest ago, if that was before paint `keepFrom`.
+    bool EvictOldest(bool drafts, std::int64_t keepFrom);
+    void Evict(std::size_t budgetBytes, std::int64_t keepFrom);
     Raster GetTexture(const std::shared_ptr<Texture>& texture);
 
     platform::Renderer& m_renderer;
@@ -96,6 +99,8 @@ private:
     std::vector<Request> m_queue;
     std::map<std::weak_ptr<Texture>, platform::TextureId, std::owner_less<>> m_textures;
     std::size_t m_bytes = 0;
+    /// As the last paint ended with it.
+    std::size_t m_budget = SIZE_MAX;
     std::int64_t m_paint = 0;
     bool m_still = true;
     /// Last, so that its threads stop before the rest goes.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -19,12 +20,23 @@ namespace {
 struct CountingRenderer : platform::NullRenderer {
     platform::TextureId CreateTexture(const platform::Bitmap& pixels) override {
         widths.push_back(pixels.width);
-        return *live.insert(NullRenderer::CreateTexture(pixels)).first;
+        const platform::TextureId texture = *live.insert(NullRenderer::CreateTexture(pixels)).first;
+        bytes[texture] = pixels.pixels.size() * sizeof(platform::Rgba);
+        liveBytes += bytes[texture];
+        mostLiveBytes = std::max(mostLiveBytes, liveBytes);
+        return texture;
     }
-    void DestroyTexture(platform::TextureId texture) override { live.erase(texture); }
+    void DestroyTexture(platform::TextureId texture) override {
+        live.erase(texture);
+        liveBytes -= bytes[texture];
+        bytes.erase(texture);
+    }
 
     std::vector<int> widths;
     std::set<platform::TextureId> live;
+    std::map<platform::TextureId, std::size_t> bytes;
+    std::size_t liveBytes = 0;
+    std::size_t mostLiveBytes = 0;
 };
 
 class SpriteCacheTest : public testing::Test {
@@ -114,6 +126,20 @@ TEST_F(SpriteCacheTest, TheOldestCopiesGoWhenTheBudgetIsSpentButNeverThoseInUse)
     m_sprite = Sprite::Load("icons/coin");
     PaintAt(0.5f, 0.5f);
     EXPECT_FALSE(m_renderer.live.contains(texture));
+}
+
+TEST_F(SpriteCacheTest, ACopyThatArrivesMakesRoomBeforeItsUploadButSparesTheLastPaints) {
+    const std::size_t oneIcon = 160 * 160 * 4;
+    PaintUntilDone(1, 1, oneIcon);
+    m_sprite = Sprite::Load("icons/chip");
+    PaintUntilDone(1, 1, oneIcon);
+    EXPECT_EQ(m_renderer.live.size(), 1);
+    EXPECT_EQ(m_renderer.mostLiveBytes, oneIcon);
+
+    // While its copy is on the way, the sprite shows the soft one it has, which must stay till then.
+    PaintUntilDone(1.5f, 1.5f, oneIcon);
+    EXPECT_EQ(m_renderer.live.size(), 1);
+    EXPECT_GT(m_renderer.mostLiveBytes, oneIcon);
 }
 
 TEST(Sprite, AMissingAssetIsNamedOnceAndStillHasAPicture) {
