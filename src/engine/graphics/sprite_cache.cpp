@@ -24,7 +24,7 @@ constexpr float kDraftPixels = 128 * 128;
 constexpr std::size_t kMostJobs = 4;
 /// Copies under way, or done and waiting for their upload, hold no more than this between them, unless one
 /// alone is larger. Large pictures then take their turns, and the memory they need stays what one needs.
-constexpr std::size_t kMostBytesUnderWay = std::size_t{4} << 20;
+constexpr std::size_t kMostBytesUnderWay = std::size_t{2} << 20;
 /// Uploading a large copy takes a while, so finished copies beyond this wait for the next paint.
 constexpr std::size_t kUploadBytesPerPaint = std::size_t{2} << 20;
 
