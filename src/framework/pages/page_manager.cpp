@@ -143,6 +143,11 @@ void PageManager::OnMenuDisable(TavrosiUIPage* page) {
     GateTouches();
 }
 
+void PageManager::OnMenuHidingChanged() {
+    CheckNull();
+    GateTouches();
+}
+
 void PageManager::GateTouches() {
     bool underModal = false;
     for (TavrosiUIPage* page : m_activedMenus) {

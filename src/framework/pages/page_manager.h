@@ -48,6 +48,8 @@ public:
     /// Pages report here. Touches then reach the pages from the top down to the first modal one.
     void OnMenuEnable(TavrosiUIPage* page);
     void OnMenuDisable(TavrosiUIPage* page);
+    /// An enabled page began or ceased to hide behind others, which makes it modal or not.
+    void OnMenuHidingChanged();
 
 protected:
     static TavrosiUIPage* Find(const Pages& pages, PageType type);

@@ -34,8 +34,12 @@ void TavrosiUIPage::Helper::AddMenu(TavrosiUIPage* page) {
     if (page && std::ranges::count(m_list, page, &Handle<TavrosiUIPage>::Get) == 0) m_list.emplace_back(page);
 }
 
+bool TavrosiUIPage::Helper::Hides() const {
+    return std::ranges::any_of(m_list, [](const auto& page) { return page && page->IsEnabled(); });
+}
+
 bool TavrosiUIPage::Helper::ShouldHide() {
-    const bool hide = std::ranges::any_of(m_list, [](const auto& page) { return page && page->IsEnabled(); });
+    const bool hide = Hides();
     m_hasChanged = std::exchange(m_statusRem, hide) != hide;
     return hide;
 }
@@ -95,6 +99,7 @@ void TavrosiUIPage::Fade() {
 
 void TavrosiUIPage::HideBehindOtherPages() {
     const bool hide = m_helper.ShouldHide();
+    if (m_helper.HasChanged() && TavrosiAllUIHandler::I) TavrosiAllUIHandler::I->OnMenuHidingChanged();
     m_canvasGroup->alpha = hide ? 0 : 1;
     m_canvasGroup->interactable = !hide;
     hide ? DisableRaycaster() : EnableRaycaster();
@@ -141,7 +146,7 @@ void TavrosiUIPage::Dismiss() {
 }
 
 bool TavrosiUIPage::IsModalUI() const {
-    return !m_dontUseRaycaster && m_darkBG && m_darkBG->raycastTarget;
+    return !m_dontUseRaycaster && m_darkBG && m_darkBG->raycastTarget && !m_helper.Hides();
 }
 
 void TavrosiUIPage::OnButtonClicked(Button& button) {

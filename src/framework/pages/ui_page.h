@@ -33,6 +33,9 @@ public:
         void AddMenu(TavrosiUIPage* page);
         void Clear() { m_list.clear(); }
         bool IsEmpty() const { return m_list.empty(); }
+        /// Whether one of the pages is enabled now.
+        bool Hides() const;
+        /// The same, and remembers the answer for HasChanged.
         bool ShouldHide();
         /// Whether the last ShouldHide answered differently from the one before.
         bool HasChanged() const { return m_hasChanged; }
@@ -58,7 +61,8 @@ public:
     virtual void OnValidate();
     /// Enabling shows the page and brings it forward; disabling lets it fade out.
     virtual void Enable(bool enable);
-    /// A modal page keeps touches from the pages below. One with a "DarkPanel" that takes touches is.
+    /// A modal page keeps touches from the pages below. One with a "DarkPanel" that takes touches is, unless
+    /// it hides behind other pages: it takes no touches then, and leaves them to the pages below.
     virtual bool IsModalUI() const;
     /// Receives the clicks of every button beneath the page. The base plays the click sound, so an
     /// override refuses a press before calling it.

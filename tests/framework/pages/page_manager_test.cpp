@@ -166,6 +166,25 @@ TEST_F(PageManagerTest, APageHidesWhileOneOfItsListedPagesIsEnabled) {
     EXPECT_TRUE(m_home->m_helper.HasChanged());
 }
 
+TEST_F(PageManagerTest, AModalPageOpenedOverOneItHidesBehindLeavesThatOneItsTouches) {
+    // Such as a shop entered from a notice above a reward popup, when the shop lists the popup only once
+    // it has started.
+    m_home->Enable(true);
+    m_banner->Enable(true);
+    m_modal->Enable(true);
+    m_modal->m_helper.AddMenu(typeid(Banner));
+    RunFrames();
+    EXPECT_FALSE(m_modal->TakesTouches());
+    EXPECT_TRUE(m_banner->TakesTouches());
+    EXPECT_FALSE(m_manager->HaveModalNode());
+
+    m_banner->Enable(false);
+    RunFrames();
+    EXPECT_TRUE(m_modal->TakesTouches());
+    EXPECT_FALSE(m_home->TakesTouches());
+    EXPECT_TRUE(m_manager->HaveModalNode());
+}
+
 TEST_F(PageManagerTest, ALayerOfItsOwnHidesWithThePageAndTakesNoTouchesMeanwhile) {
     // Such as a dialog that stands above the pages that are opened over its page.
     Node& curtain = m_home->Owner().AddChild("Curtain");
