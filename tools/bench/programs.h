@@ -16,7 +16,8 @@ std::string SiblingProgram(std::string_view name);
 /// From starting a program until it prints its first line.
 double MillisecondsToFirstLine(std::vector<std::string> arguments);
 
-/// The memory of a process that is resident now, and the most that ever was.
+/// The memory of a process that is resident now, and the most it has held since it started or since its
+/// peak was last forgotten.
 double ResidentMib(pid_t process);
 double PeakMib(pid_t process);
 /// Starts the process's peak again from what it holds now.
