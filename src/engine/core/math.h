@@ -121,6 +121,8 @@ struct Affine {
         return {ApplyToVector(inner.xAxis), ApplyToVector(inner.yAxis), Apply(inner.origin)};
     }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    /// Neither turns nor shears: axis-aligned rectangles stay so.
+    bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
     /// False once a scale of zero has flattened the plane.
     bool IsInvertible() const { return std::abs(Determinant()) > 1e-12f; }
     /// A map that is not invertible gives the one that sends every point to the origin.

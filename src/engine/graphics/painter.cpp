@@ -80,7 +80,7 @@ void Painter::Quad(const Rect& rect, Color color, const Rect& uv) {
     if (content.IsEmpty()) return;
 
     const Rect shown = PartShowing(rect, uv, content);
-    if (tint.a == 255 && !m_additive && IsUpright()) return SplitQuad(shown, content, tint);
+    if (tint.a == 255 && !m_additive && m_toWindow.IsUpright()) return SplitQuad(shown, content, tint);
     AddQuad(m_toWindow, shown, content, tint, false);
 }
 
@@ -145,8 +145,7 @@ void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, 
 
 SamplingNeed Painter::SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const {
     if (m_nearest) return SamplingNeed::Nearest;
-    const bool isUpright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
-    if (!isUpright || m_raster->pixels == Vec2{0}) return SamplingNeed::Smooth;
+    if (!toWindow.IsUpright() || m_raster->pixels == Vec2{0}) return SamplingNeed::Smooth;
     const Vec2 windowSize = glm::abs(Vec2{toWindow.xAxis.x, toWindow.yAxis.y} * rect.Size());
     const Vec2 texels = uv.Size() * m_raster->pixels;
     const bool isOneToOne =
@@ -164,7 +163,7 @@ Vec2 Painter::PixelScale() const {
 }
 
 Vec2 Painter::SnapToPixel(Vec2 point) const {
-    if (!IsUpright() || !m_toWindow.IsInvertible()) return point;
+    if (!m_toWindow.IsUpright() || !m_toWindow.IsInvertible()) return point;
     const Vec2 windowPoint = m_toWindow.Apply(point);
     return point + (glm::round(windowPoint) - windowPoint) / Vec2{m_toWindow.xAxis.x, m_toWindow.yAxis.y};
 }

@@ -61,7 +61,6 @@ public:
 
 private:
     const Raster& CurrentRaster();
-    bool IsUpright() const { return m_toWindow.xAxis.y == 0 && m_toWindow.yAxis.x == 0; }
     void SplitQuad(const Rect& rect, const Rect& uv, platform::Rgba color);
     void AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, platform::Rgba color, bool opaque);
     SamplingNeed SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const;
