@@ -9,6 +9,10 @@ namespace {
 /// Lets the game come back into view before a page is told how the video ended.
 constexpr float kAnswerDelay = 0.1f;
 
+/// The game's videos may be closed after five seconds, and videos of any kind last well under a minute. One
+/// that has not ended a minute after it was asked for never will: the game goes on without it.
+constexpr float kGiveUpSeconds = 60;
+
 }  // namespace
 
 bool IsVideoLoaded() {
@@ -25,7 +29,7 @@ bool BaseGameManager::ShowVideoAds(int p, int extraData, OnRewaredCallBack callB
     m_rewaredCallBack = std::move(callBack);
     m_videoAdsPosition = p;
     m_videoAdsExtraData = extraData;
-    m_timeSinceFinished = 0;
+    m_timeSinceFinished = m_timeWaited = 0;
     m_waittingForVideo = true;
     m_videoStarted = MergeAdsHandler::Instance()->ShowRewardBasedVideo(false);
     return true;
@@ -34,8 +38,11 @@ bool BaseGameManager::ShowVideoAds(int p, int extraData, OnRewaredCallBack callB
 void BaseGameManager::OnFrame() {
     if (!m_waittingForVideo) return;
     MergeAdsHandler& ads = *MergeAdsHandler::Instance();
+    m_timeWaited += Time::UnscaledDelta();
     if (m_videoStarted && !ads.IsRewaredVideoFinished()) {
         m_timeSinceFinished = 0;
+        // Its end, should it come after all, finds the facade reset and no one waiting.
+        if (m_timeWaited >= kGiveUpSeconds) OnRewared(false);
     } else if (m_timeSinceFinished >= kAnswerDelay) {
         OnRewared(m_videoStarted && ads.IsRewaredVideoShown());
     } else {

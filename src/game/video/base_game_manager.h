@@ -17,7 +17,8 @@ public:
     static inline Handle<BaseGameManager> I;
 
     /// True when the request was taken: `callBack` is then called exactly once, shortly after the video
-    /// has ended or failed to start. Refused while no video is loaded or another is awaited.
+    /// has ended or failed to start, or with failure when it has not ended a minute after the request.
+    /// Refused while no video is loaded or another is awaited.
     virtual bool ShowVideoAds(int p, int extraData, OnRewaredCallBack callBack);
     virtual void OnRewared(bool success);
 
@@ -36,6 +37,7 @@ private:
     bool m_waittingForVideo = false;
     bool m_videoStarted = false;
     float m_timeSinceFinished = 0;
+    float m_timeWaited = 0;
     OnRewaredCallBack m_rewaredCallBack;
 };
 

@@ -41,6 +41,27 @@ TEST_F(Gateway, AnswersTheRunningRequestOnceWhateverElseIsAsked) {
     EXPECT_EQ(MergeAdsHandler::RewardedVideoName, "SpinAM");
 }
 
+TEST_F(Gateway, GivesUpOnAVideoThatNeverEndsOnceAndIgnoresItsLateEnd) {
+    Launch(Prizes::Off);
+    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note("stuck")));
+    RunSeconds(50);
+    EXPECT_THAT(m_answers, IsEmpty());
+    EXPECT_TRUE(SlotMachine::I->IsPaused());
+
+    RunSeconds(15);
+    EXPECT_THAT(m_answers, ElementsAre("stuck failed"));
+    EXPECT_TRUE(SlotMachine::I->CanSpin());
+
+    CloseVideo();
+    RunSeconds(3);
+    EXPECT_THAT(m_answers, ElementsAre("stuck failed"));
+    EXPECT_FALSE(Ads().IsRewaredVideoFinished());
+    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note("next")));
+    CloseVideo();
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("stuck failed", "next watched"));
+}
+
 TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
     Launch(Prizes::Off);
     Ads().NoVideo = true;
