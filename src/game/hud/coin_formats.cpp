@@ -13,7 +13,7 @@ std::string CoinFormats::MoneyFormatNoCol(int amount) {
 }
 
 std::string CoinFormats::DigitFormat(int amount) {
-    return MoneyFormatNoCol(amount);
+    return Format(DIGIT_FORMAT, amount);
 }
 
 std::string CoinFormats::GetPriceText(int amount) {

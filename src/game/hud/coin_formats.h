@@ -6,6 +6,7 @@ namespace vidovaro {
 
 /// How amounts of coins and chips are written. CoinText and ChipText both offer these.
 struct CoinFormats {
+    static constexpr const char* DIGIT_FORMAT = "{0:n0}";
     static constexpr const char* MONEY_FORMAT = "<color=#00E50BFF>{0:n0}</color>";
     static constexpr const char* MONEY_FORMAT_NO_COL = "{0:n0}";
     static constexpr const char* PRICE_PREFIX = "<sprite=0> {0}";

@@ -9,6 +9,9 @@ namespace vidovaro {
 /// A counter that rolls toward an amount of the player's or an opponent's.
 class RollingCounter : public CurrencyText, public CoinFormats {
 public:
+    /// Coins and chips are whole: this hides the base's form with decimals.
+    using CoinFormats::DIGIT_FORMAT;
+
     /// Hops when the counter first shows; optional.
     Handle<Node> m_holder;
 

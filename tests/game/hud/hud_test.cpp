@@ -1,6 +1,8 @@
+#include "engine/core/format.h"
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
+#include "game/hud/coin_text.h"
 #include "game/hud/counter_motion.h"
 #include "game/hud/ui_hud.h"
 #include "game/hud/ui_overlay.h"
@@ -20,6 +22,13 @@ TEST(RollingNumber, ReachesAnyTargetInItsTimeWithoutPassingIt) {
             ASSERT_TRUE(number.Shown() >= low && number.Shown() <= high);
         }
         EXPECT_EQ(number.Shown(), target);
+    }
+}
+
+TEST(CoinFormats, CountersWriteWholeAmountsLikeEveryOtherCoinText) {
+    for (const char* format : {CoinText::DIGIT_FORMAT, ChipText::DIGIT_FORMAT}) {
+        EXPECT_EQ(Format(format, 1234567), "1,234,567");
+        EXPECT_EQ(Format(format, 1234567), CoinText::DigitFormat(1234567));
     }
 }
 
