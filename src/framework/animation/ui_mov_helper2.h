@@ -4,14 +4,14 @@
 
 namespace vidovaro {
 
-/// A page's show-and-hide slider, for use without a page: it moves itself every frame.
-class UIMovHelper2 : public UIMovHelper {
+/// A show-and-hide slider for use without a page: it moves itself every frame. Pages leave it alone.
+class UIMovHelper2 final : public ShowHideSlider {
 public:
     /// Jumps to the hidden position.
-    void Reset() { ResetMe(); }
+    void Reset() { JumpOut(); }
 
 private:
-    void OnFrame() override { OnUpdate(); }
+    void OnFrame() override { Step(); }
 };
 
 }  // namespace vidovaro

@@ -2,29 +2,29 @@
 
 namespace vidovaro {
 
-void UIMovHelper::OnUpdate() {
+void ShowHideSlider::Step() {
     const float target = m_bHide ? 0 : 1;
     m_fTransitionFactor =
         SmoothDamp(m_fTransitionFactor, target, m_fVelocity, m_fSmoothDampTime, Time::Delta());
     Place();
 }
 
-void UIMovHelper::ResetMe() {
+void ShowHideSlider::JumpOut() {
     m_fTransitionFactor = 0;
     Place();
 }
 
 // Positions are kept relative to the anchors, so that a part on a screen edge follows a resized window.
-void UIMovHelper::RememberPositions() {
+void ShowHideSlider::RememberPositions() {
     if (std::exchange(m_bSetUp, true)) return;
     const Node* marker = Owner().FindChild("markerOut");
     m_vOrgPosition = Owner().Position();
     m_vOrgHidePosition = m_vOrgPosition + (marker ? marker->LocalPosition() : Vec2{0});
 }
 
-void UIMovHelper::Place() {
+void ShowHideSlider::Place() {
     RememberPositions();
-    Owner().SetPosition(Lerp(GetOrgHidePosition(), m_vOrgPosition, m_fTransitionFactor));
+    Owner().SetPosition(Lerp(HidePosition(), m_vOrgPosition, m_fTransitionFactor));
 }
 
 }  // namespace vidovaro

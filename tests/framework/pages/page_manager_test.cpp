@@ -1,6 +1,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
+#include "framework/animation/ui_mov_helper2.h"
 #include "framework/dormant/ui_handler_b.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/ui_mov_helper.h"
@@ -40,6 +41,14 @@ T& AddPage(Node& pages) {
 
 class PageManagerTest : public test::EngineTest {
 protected:
+    template <class Slider>
+    static Handle<Node> AddSlider(Node& parent) {
+        Node& node = parent.AddChild("Drifter").SetPosition({10, 20});
+        node.AddChild("markerOut").SetPosition({0, 300});
+        node.Add<Slider>();
+        return node;
+    }
+
     PageManagerTest() {
         Build([this](Node& pages) {
             m_manager = pages.Add<TavrosiAllUIHandler>();
@@ -51,6 +60,7 @@ protected:
             m_slider = m_banner->Owner().AddChild("Slider").SetPosition({10, 20});
             m_slider->AddChild("markerOut").SetPosition({0, 300});
             m_slider->Add<UIMovHelper>();
+            m_drifter = AddSlider<UIMovHelper2>(m_banner->Owner());
         });
     }
 
@@ -59,6 +69,7 @@ protected:
     Handle<Modal> m_modal;
     Handle<Banner> m_banner;
     Handle<Node> m_slider;
+    Handle<Node> m_drifter;
 };
 
 TEST_F(PageManagerTest, PagesStartHiddenAndAreFoundByExactClass) {
@@ -107,6 +118,18 @@ TEST_F(PageManagerTest, FadesAndSlidesInThenOutAndHides) {
     EXPECT_GT(m_slider->Position().y, 30);
     RunSeconds(1);
     EXPECT_FALSE(m_banner->Owner().IsActive());
+}
+
+TEST_F(PageManagerTest, ASliderThatMovesItselfIsNoPartOfItsPage) {
+    const Handle<Node> loose = AddSlider<UIMovHelper2>(NewNode());
+    m_banner->Enable(true);
+    for (const Node* slider : {m_drifter.Get(), loose.Get()}) slider->Get<UIMovHelper2>()->Reset();
+    for (const bool pageEnabled : {true, false}) {
+        m_banner->Enable(pageEnabled);
+        RunFrames(10);
+        EXPECT_GT(m_drifter->Position().y, 20.5f);
+        EXPECT_EQ(m_drifter->Position(), loose->Position()) << pageEnabled;
+    }
 }
 
 TEST_F(PageManagerTest, PinnedPagesKeepTheirOrderUnlessTheManagerMovesThem) {
