@@ -1,7 +1,6 @@
 #include "content/village/name_bar.h"
 
 #include "content/kit/kit.h"
-#include "framework/pages/all_ui_handler.h"
 #include "game/hud/coin_text.h"
 #include "game/village/territory_name_bar.h"
 
@@ -47,10 +46,7 @@ TerritoryNameBar& BuildNameBar(Node& view, VillageOwner owner) {
 
     const ButtonParts rename = PictureButton(plate, "ChangeNameButton", "village/rename", Right(6, -34, 76));
     rename.node.SetActive(owner == VillageOwner::Player);
-    rename.button.onClick = [&nameBar] {
-        TavrosiAllUIHandler::ButtonClicked();
-        nameBar.OnChangeNameClicked();
-    };
+    rename.button.onClick = [&nameBar] { nameBar.OnChangeNameClicked(); };
     nameBar.m_changeNameButton = rename.button;
 
     AddInfoStrip(nameBar, bar);

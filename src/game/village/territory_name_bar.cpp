@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "framework/localisation/localizer.h"
 #include "framework/maths/math_helper.h"
+#include "framework/pages/all_ui_handler.h"
 #include "game/hud/coin_text.h"
 #include "game/hud/ui_overlay.h"
 #include "game/slot/slot_machine.h"
@@ -86,6 +87,7 @@ Routine TerritoryNameBar::Unfold(float delay) {
 
 void TerritoryNameBar::OnChangeNameClicked() {
     if (IsResultBannerShowing() || IsTutorialShowing() || IsSlotMachinePaused()) return;
+    TavrosiAllUIHandler::ButtonClicked();
     if (UIOverlay::I) UIOverlay::I->ShowInputName();
 }
 

@@ -39,6 +39,7 @@ public:
     void ShowInfo(const std::string& text);
     void ShowBar(float delayTimer);
 
+    /// Opens the name input, with a click, unless something else has the player's attention.
     void OnChangeNameClicked();
     void HandleOnStatusChanged(bool isPause);
     void EnableChangeNameButton() { AllowRenaming(true); }
