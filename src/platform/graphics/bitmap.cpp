@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -18,6 +19,53 @@ using Stream = Owned<SDL_RWops, SDL_RWclose>;
 Stream OpenBytes(std::string_view bytes) {
     const bool usable = !bytes.empty() && bytes.size() <= std::numeric_limits<int>::max();
     return Stream(usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr);
+}
+
+struct PixelSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+/// The big-endian number of two bytes at `at`; 0 past the end.
+std::int64_t TwoBytes(std::string_view bytes, std::size_t at) {
+    if (at + 2 > bytes.size()) return 0;
+    return std::int64_t{static_cast<unsigned char>(bytes[at])} << 8 |
+           static_cast<unsigned char>(bytes[at + 1]);
+}
+
+std::int64_t FourBytes(std::string_view bytes, std::size_t at) {
+    return TwoBytes(bytes, at) << 16 | TwoBytes(bytes, at + 2);
+}
+
+/// A PNG file begins with its header chunk: its width and height follow its eight-byte signature and the
+/// chunk's length and name.
+std::optional<PixelSize> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return PixelSize{FourBytes(bytes, 16), FourBytes(bytes, 20)};
+}
+
+/// The frame header of a JPEG file comes before its first scan, among segments that each give their length.
+std::optional<PixelSize> JpegSize(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;  // a fill byte
+            continue;
+        }
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return PixelSize{TwoBytes(bytes, at + 7), TwoBytes(bytes, at + 5)};
+        if (marker == 0xDA) return std::nullopt;
+        const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        at += standsAlone ? 2 : 2 + TwoBytes(bytes, at + 2);
+    }
+    return std::nullopt;
+}
+
+bool IsDecodable(const std::optional<PixelSize>& size) {
+    return size && size->width > 0 && size->height > 0 && size->width * size->height <= kMostDecodedPixels;
 }
 
 }  // namespace
@@ -40,8 +88,10 @@ std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
     const Stream stream = OpenBytes(bytes);
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return TakeSurface(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return TakeSurface(IMG_LoadJPG_RW(stream.get()));
+    if (IMG_isPNG(stream.get()))
+        return IsDecodable(PngSize(bytes)) ? TakeSurface(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
+    if (IMG_isJPG(stream.get()))
+        return IsDecodable(JpegSize(bytes)) ? TakeSurface(IMG_LoadJPG_RW(stream.get())) : std::nullopt;
     return std::nullopt;
 }
 

@@ -42,7 +42,11 @@ struct Bitmap {
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// Decodes the bytes of a PNG or JPEG file; nothing when they are anything else, or damaged.
+/// The most pixels that a decoded picture or video frame may have; they take 64 MiB.
+inline constexpr std::int64_t kMostDecodedPixels = std::int64_t{4096} * 4096;
+
+/// Decodes the bytes of a PNG or JPEG file; nothing when they are anything else, damaged, or of more than
+/// kMostDecodedPixels pixels. The size is read before anything is decoded.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 
 /// Rasterises an SVG document at the width and height that its root element states.

@@ -15,7 +15,6 @@ namespace vidovaro::platform {
 namespace {
 
 constexpr int kReadBufferBytes = 1 << 16;
-constexpr std::int64_t kMostPixels = std::int64_t{4096} * 4096;
 
 /// Adapts the functions that free through a pointer to the pointer.
 template <class T, void (*Free)(T**)>
@@ -93,7 +92,7 @@ private:
         if (index < 0) return false;
         m_stream = m_container->streams[index];
         m_codec.reset(avcodec_alloc_context3(codec));
-        m_codec->max_pixels = kMostPixels;
+        m_codec->max_pixels = kMostDecodedPixels;
         return avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) >= 0 &&
                avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
     }

@@ -177,5 +177,24 @@ TEST(Texture, DecodesAPngWithItsBottomRowFirstAndRefusesADamagedOne) {
     EXPECT_EQ(Texture::Decode(""), nullptr);
 }
 
+/// A grey JPEG of eight by eight pixels whose frame header gives `width` by `height`: one quantisation table,
+/// one code for each of an unchanged average and the end of a block, and one block of data.
+std::string GreyJpeg(int width, int height) {
+    const auto two = [](int value) {
+        return std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+    };
+    std::string jpeg = "\xFF\xD8\xFF\xDB" + two(67) + '\0' + std::string(64, '\1');
+    jpeg += "\xFF\xC0" + two(11) + '\x08' + two(height) + two(width) + std::string("\x01\x01\x11\x00", 4);
+    for (const char table : {'\x00', '\x10'}) {
+        jpeg += "\xFF\xC4" + two(20) + table + '\x01' + std::string(16, '\0');
+    }
+    return jpeg + "\xFF\xDA" + two(8) + std::string("\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9", 9);
+}
+
+TEST(Texture, DecodesAJpegUnlessItsHeaderGivesMorePixelsThanAVideoFrameMayHave) {
+    EXPECT_EQ(Texture::Decode(GreyJpeg(8, 8))->Width(), 8);
+    EXPECT_EQ(Texture::Decode(GreyJpeg(4097, 4096)), nullptr);
+}
+
 }  // namespace
 }  // namespace vidovaro

@@ -67,6 +67,20 @@ TEST_F(DownloaderTest, ACachedFileSparesTheRequestUnlessItIsDamaged) {
     }
 }
 
+TEST_F(DownloaderTest, APictureOfMorePixelsThanAVideoFrameMayHaveIsNeitherKeptNorCached) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(platform::SavePng({4097, 4096}, folder / "large.png"));
+    const std::string large = platform::ReadFile(folder / "large.png").value();
+    ASSERT_TRUE(platform::WriteFileAtomically(CachePath("picture.png"), large));
+    EXPECT_EQ(Download<ZupDownloadImage>("picture").GetTexture()->Width(), 3);
+    EXPECT_EQ(m_requests, 1);
+
+    m_body = large;
+    EXPECT_TRUE(Download<ZupDownloadImage>("large").IsFailed());
+    EXPECT_EQ(m_requests, 5);
+    EXPECT_FALSE(platform::FileExists(CachePath("large.png")));
+}
+
 TEST_F(DownloaderTest, RefusesNamesThatCouldLeaveTheDataFolder) {
     for (const char* name : {"../up", "a/b", "a\\b", "..", ""}) {
         EXPECT_TRUE(Download<ZupDownloadImage>(name).IsFailed()) << name;
