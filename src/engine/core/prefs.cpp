@@ -33,6 +33,12 @@ void EraseAll() {
     for (const std::string& key : TheStore().Keys()) Erase(key);
 }
 
+std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys = TheStore().Keys();
+    std::erase_if(keys, [prefix](const std::string& key) { return !key.starts_with(prefix); });
+    return keys;
+}
+
 int GetInt(std::string_view key, int fallback) {
     const auto whole = Read<std::int64_t>(key);
     return whole && std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;

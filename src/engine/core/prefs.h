@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/date_time.h"
 
@@ -13,6 +14,8 @@ namespace vidovaro::Prefs {
 bool Has(std::string_view key);
 void Erase(std::string_view key);
 void EraseAll();
+/// Every stored key that begins with `prefix`, sorted.
+std::vector<std::string> KeysStartingWith(std::string_view prefix);
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "prizes/rules/currency.h"
@@ -64,6 +66,14 @@ bool IsOrderRequest(std::string_view currency, int id);
 bool IsItemProcessing(std::string_view currency, int id);
 /// The item is in any stage but Available.
 bool IsItemDirty(std::string_view currency, int id);
+
+struct StagedItem {
+    /// The save text.
+    std::string currency;
+    int id = 0;
+};
+/// Every item that the store holds in `stage`; none for Available, which has no stored value.
+std::vector<StagedItem> ItemsInStage(RedeemStage stage);
 
 void SetItemRedeemed(std::string_view currency, int id);
 /// Also starts the processing countdown, unless it runs.

@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/prefs.h"
 #include "framework/time/time_handler.h"
 #include "prizes/record/dumbrel_user_data.h"
@@ -20,6 +21,21 @@ constexpr std::string_view ZUP_Q_ORDER_REQUEST_AD = "ZUP_Q_ORDER_REQUEST_AD_{0}_
 
 void StampNow(std::string_view key) {
     Prefs::SetDate(key, ServerNow());
+}
+
+/// The flag or date whose value puts an item in the stage.
+std::string_view KeyOf(RedeemStage stage) {
+    switch (stage) {
+        case RedeemStage::Redeemed: return PP_REDEEMED_ID;
+        case RedeemStage::Delivering: return ZUP_Q_DELIVERING_TIME;
+        case RedeemStage::TransferFailed: return ZUP_Q_TRANSFER_FAILED;
+        case RedeemStage::Transferring: return ZUP_Q_TRANSFERRING_TIME;
+        case RedeemStage::WaitingForTransfer: return ZUP_Q_WAITING_FOR_TRANSFER;
+        case RedeemStage::OrderRequest: return ZUP_Q_ORDER_REQUEST_TIME;
+        case RedeemStage::Processing: return PP_PROCESSING_ID;
+        case RedeemStage::Available: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -68,6 +84,25 @@ bool IsItemProcessing(std::string_view currency, int id) {
 
 bool IsItemDirty(std::string_view currency, int id) {
     return GetStage(currency, id) != RedeemStage::Available;
+}
+
+std::vector<StagedItem> ItemsInStage(RedeemStage stage) {
+    const std::string_view key = KeyOf(stage);
+    if (key.empty()) return {};
+    const std::string_view prefix = key.substr(0, key.find("{0}"));
+    std::vector<StagedItem> items;
+    for (const std::string& stored : Prefs::KeysStartingWith(prefix)) {
+        const std::string_view named = std::string_view(stored).substr(prefix.size());
+        const std::size_t split = named.rfind('_');
+        const auto id =
+            split == std::string_view::npos ? std::nullopt : ParseNumber<int>(named.substr(split + 1));
+        if (!id) continue;
+        StagedItem item{.currency = std::string(named.substr(0, split)), .id = *id};
+        // Only a key in the form that the item's own would take: "_07" is no id.
+        if (Format(key, item.currency, item.id) == stored && GetStage(item.currency, item.id) == stage)
+            items.push_back(std::move(item));
+    }
+    return items;
 }
 
 void SetItemRedeemed(std::string_view currency, int id) {

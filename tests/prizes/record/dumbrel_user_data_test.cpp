@@ -46,6 +46,26 @@ TEST_F(PrizeRecord, AStagesStartAndVideoMarkAreTakenOnceAndMendedWhenDamaged) {
     EXPECT_EQ(GetItemOrderRequestAd("Amber", 2), 2);
 }
 
+TEST_F(PrizeRecord, TheItemsOfAStageAreFoundByTheirOwnKeysAlone) {
+    SetItemProcessing("PearlLOTT", 3);
+    SetItemOrderRequest("Pearl", -1);
+    SetItemOrderRequest("ZUP_QX_SKIN_Desert", 2);
+    SetItemOrderRequest("Amber", 4);
+    SetWaitingForTransfer("Amber", 4);
+    for (const char* key : {"ZUP_Q_ORDER_REQUEST_TIME_Amber_07", "ZUP_Q_ORDER_REQUEST_TIME_Amber"})
+        Prefs::SetDate(key, DateTime{});
+    const auto named = [](RedeemStage stage) {
+        std::vector<std::pair<std::string, int>> items;
+        for (const StagedItem& item : ItemsInStage(stage)) items.emplace_back(item.currency, item.id);
+        return items;
+    };
+    using Items = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(named(RedeemStage::OrderRequest), (Items{{"Pearl", -1}, {"ZUP_QX_SKIN_Desert", 2}}));
+    EXPECT_EQ(named(RedeemStage::Processing), (Items{{"PearlLOTT", 3}}));
+    EXPECT_EQ(named(RedeemStage::WaitingForTransfer), (Items{{"Amber", 4}}));
+    EXPECT_TRUE(named(RedeemStage::Available).empty());
+}
+
 TEST_F(PrizeRecord, CountsNeitherGoNegativeNorOverflow) {
     SetCarats("Pearl", 3);
     RemoveCarats("Pearl", 5);
