@@ -17,6 +17,7 @@
 #include "game/video/game_manager.h"
 #include "game/village/building_resources.h"
 #include "prizes/puzzle/get_puzzle_page.h"
+#include "prizes/redeem/video_deadlines.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/bridge/game_hooks.h"
 
@@ -29,7 +30,10 @@ constexpr const char* kFirstScene = "FirstScene";
 void ConnectLayers() {
     Haptics::SetVibrateSwitch(TavrosiGameUserData::IsVibrateOn);
     GameHooks::isGameLoaded = [] { return LoadingGame::IsGameLoaded; };
-    GameHooks::onVideoWatched = TavrosiGetPuzzlePage::IncreaseAdsCount;
+    GameHooks::onVideoWatched = [] {
+        TavrosiGetPuzzlePage::IncreaseAdsCount();
+        VideoDeadlines::DecideAll();
+    };
     TavrosiPPCardHandler::Connect();
 }
 

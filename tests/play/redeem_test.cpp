@@ -136,12 +136,13 @@ TEST_F(RedeemPlay, AnOrderThatRunsOutReturnsItsWholePriceOnce) {
     OrderFirstItem();
     Press("PPRedeemProcessButton");
     WatchVideo(m_player, "PPRedeemWatchButton");
+    const double balance = Balance(m_player, "Pearl");
     m_player.Quit();
     m_player.Skip(kDay);
     m_player.Restart();
     ReturnToMachine(m_player);
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance + kPrice, 0.001) << "the launch returns it";
 
-    const double balance = Balance(m_player, "Pearl");
     Open("PearlButton");
     Expect("The order ran out");
     m_player.Shot("redeem_ran_out");
@@ -150,6 +151,28 @@ TEST_F(RedeemPlay, AnOrderThatRunsOutReturnsItsWholePriceOnce) {
     Open("PearlButton");
     EXPECT_NEAR(Balance(m_player, "Pearl"), balance + kPrice, 0.001);
     EXPECT_EQ(m_player.GetText("ZUP_Q_DELIVERIES"), "");
+}
+
+TEST_F(RedeemPlay, VideosOfTheOrdersDayCountThoughThePrizesPageOpensOnlyAfterIt) {
+    SaveUp("Pearl", kPrice);
+    Open("PearlButton");
+    OrderFirstItem();
+    Press("PPRedeemProcessButton");
+    Expect("0/3");
+    const auto watched = m_player.GetInt("DATAUPLOADMore_show_ad_number");
+    SpinUntil(m_player, [&] { return m_player.GetInt("DATAUPLOADMore_show_ad_number") >= watched + 3; });
+    m_player.Kill();
+    m_player.Skip(kDay);
+    m_player.Restart();
+
+    Open("PearlButton");
+    Expect("Send it on its way");
+    EXPECT_FALSE(m_player.State().Shows("The order ran out"));
+    const auto coins = Coins(m_player);
+    Press("Item0/PPRedeemPassButton");
+    m_player.Skip(kTransferSeconds);
+    Expect("Delivered!");
+    EXPECT_EQ(Coins(m_player), coins + 220'000);
 }
 
 TEST_F(RedeemPlay, TheExchangeOpensAfterADayAndPaysForTheWholeBalance) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "prizes/redeem/item_order.h"
 #include "prizes/redeem/prize.h"
 
 namespace vidovaro {
@@ -30,7 +31,7 @@ struct TokenAssets;
 /// stage than its own does nothing.
 class TavrosiPackageEntity : public Component {
 public:
-    static constexpr int k24HourItem = -1;
+    static constexpr int k24HourItem = ItemOrder::k24HourItem;
 
     int m_id = 0;
     Currency m_currency = Currency::Pearl;
@@ -88,7 +89,12 @@ public:
     void TransferringFailedEnd();
     void DeliveringEnd();
     void ReturnCurrencyBack();
+    /// Refreshes the row once its processing or order request has ended, here or on another road, and tells
+    /// the page how.
+    void OnStageEnded(RedeemStage ended);
 
+    /// The item's stored order, in the current wallet.
+    ItemOrder Order() const;
     RedeemStage GetStage() const { return TavrosiDumbrelUserData::GetStage(GetSaveText(), m_id); }
     bool IsAvailable() const { return GetStage() == RedeemStage::Available; }
     bool IsProcessing() const { return GetStage() == RedeemStage::Processing; }
@@ -125,13 +131,12 @@ protected:
     const TavrosiSDKMoreItem* m_item = nullptr;
 
 private:
-    std::string OrderKey() const;
+    std::string OrderKey() const { return Order().OrderKey(); }
     void ReadAmount();
     /// What the running order cost, or else what a request would.
     float ShownAmount() const;
     void ShowAmount();
     void ShowSavings();
-    void ClearOrder();
 };
 
 /// The Pearl and Amber item.

@@ -1,9 +1,6 @@
 // The stage transitions of TavrosiPackageEntity. Each is done within one frame, and so is stored together
-// with its grant or refund.
+// with its grant or refund; ItemOrder stores those that may also be decided away from the row.
 
-#include "engine/core/format.h"
-#include "engine/core/prefs.h"
-#include "prizes/popups/pp_show_helper.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/redeem_entity_page.h"
 #include "prizes/redeem/stored_order.h"
@@ -15,13 +12,11 @@ namespace vidovaro {
 namespace Record = TavrosiDumbrelUserData;
 using TavrosiPPCardHandler::IsNormalWallet;
 
-std::string TavrosiPackageEntity::OrderKey() const {
-    return Format("ZUP_Q_ORDER_{0}_{1}", GetSaveText(), m_id);
-}
-
-void TavrosiPackageEntity::ClearOrder() {
-    Record::ResetItemRedeem(GetSaveText(), m_id);
-    Prefs::Erase(OrderKey());
+ItemOrder TavrosiPackageEntity::Order() const {
+    return {.saveText = GetSaveText(),
+            .id = m_id,
+            .currency = m_currency,
+            .wallet = TavrosiPPCardHandler::CurrWallet};
 }
 
 void TavrosiPackageEntity::StartProcessing() {
@@ -39,27 +34,24 @@ void TavrosiPackageEntity::StartProcessing() {
 
 void TavrosiPackageEntity::ProcessingEnd(bool success) {
     if (!IsProcessing()) return;
-    if (success) {
-        (IsNormalWallet() ? Record::SetItemOrderRequest : Record::SetWaitingForTransfer)(GetSaveText(), m_id);
-        TavrosiRedeemEntityPage::SetItemPurchased();
-    } else {
-        ReturnCurrencyBack();
-        ClearOrder();
-    }
-    UpdateAmount();
-    m_redeemUI->OnItemProcessEndNew(*this, success);
+    Order().EndProcessing(success, m_targetAmount);
+    OnStageEnded(RedeemStage::Processing);
 }
 
 void TavrosiPackageEntity::OrderRequestEnd(bool success) {
     if (!IsOrderRequest()) return;
-    if (success) {
-        Record::SetWaitingForTransfer(GetSaveText(), m_id);
-    } else {
-        ReturnCurrencyBack();
-        ClearOrder();
-    }
+    Order().EndOrderRequest(success, m_targetAmount);
+    OnStageEnded(RedeemStage::OrderRequest);
+}
+
+void TavrosiPackageEntity::OnStageEnded(RedeemStage ended) {
+    const bool success = !IsAvailable();
     UpdateAmount();
-    m_redeemUI->OnItemOrderEnd(success);
+    if (ended == RedeemStage::Processing) {
+        m_redeemUI->OnItemProcessEndNew(*this, success);
+    } else {
+        m_redeemUI->OnItemOrderEnd(success);
+    }
 }
 
 void TavrosiPackageEntity::WaitingForTransferEnd() {
@@ -86,7 +78,7 @@ void TavrosiPackageEntity::TransferringEnd() {
 
 void TavrosiPackageEntity::TransferringFailedEnd() {
     if (!IsTransferFailed()) return;
-    ClearOrder();
+    Order().Clear();
     UpdateAmount();
     m_redeemUI->TransferFailedEnd(*this);
 }
@@ -96,22 +88,14 @@ void TavrosiPackageEntity::DeliveringEnd() {
     if (IsSkin() || !IsNormalWallet()) {
         Record::SetItemRedeemed(GetSaveText(), m_id);
     } else {
-        ClearOrder();
+        Order().Clear();
     }
     UpdateAmount();
     m_redeemUI->OnItemDelivered(*this);
 }
 
 void TavrosiPackageEntity::ReturnCurrencyBack() {
-    const float amount = StoredOrder::Load(OrderKey()).amount.value_or(m_targetAmount);
-    if (amount <= 0 || IsSkin()) return;
-    if (IsNormalWallet()) {
-        TavrosiPPCardHandler::CollectCash(NameOf(m_currency), PPShowHelper::GetEventName(m_currency), amount);
-        TavrosiPPCardHandler::UpdateAllCash();
-    } else {
-        Record::AddCarats(NameOf(m_currency), amount);
-    }
-    TavrosiRedeemEntityPage::_isDirty = true;
+    Order().ReturnCurrencyBack(m_targetAmount);
 }
 
 }  // namespace vidovaro

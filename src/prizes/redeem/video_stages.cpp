@@ -9,11 +9,9 @@
 
 namespace vidovaro {
 
-namespace Record = TavrosiDumbrelUserData;
-
 void VideoStage::UpdateAmount() {
     if (!m_owned) return;
-    m_isCounting = true;
+    m_isCounting = m_owned->GetStage() == Stage();
     m_isTimeOver = false;
     m_terms = ReadTerms();
     m_videoAdsNumber = TavrosiSDKMoreApi::GetShowAdNumber() - m_terms.videoBase;
@@ -28,14 +26,20 @@ void VideoStage::UpdateAmount() {
 
 void VideoStage::OnFrame() {
     if (!m_owned || !m_isCounting || m_isTimeOver) return;
-    const TimeSpan left = m_terms.deadline - ServerNow();
-    m_isTimeOver = left < TimeSpan::zero();
-    m_countdown.Show(*m_deliveryText, ORDER_DELIVERY_TIME_FORMAT, left);
-    if (m_isTimeOver) {
-        OnTimeOver();
-    } else if (IsFinished()) {
-        OnVideosWatched();
-    }
+    if (m_owned->GetStage() != Stage()) return OnStageEnded();
+    const DateTime now = ServerNow();
+    const Outcome outcome = VideoDeadlines::Decide(m_terms, TavrosiSDKMoreApi::GetShowAdNumber(), now);
+    m_isTimeOver = outcome == Outcome::TimeOver;
+    m_countdown.Show(*m_deliveryText, ORDER_DELIVERY_TIME_FORMAT, m_terms.deadline - now);
+    if (outcome == Outcome::Waiting || !End(outcome)) return;
+    // A stage that starts over keeps the widget.
+    if (m_owned->GetStage() == Stage()) return UpdateAmount();
+    OnStageEnded();
+}
+
+void VideoStage::OnStageEnded() {
+    m_isCounting = false;
+    m_owned->OnStageEnded(Stage());
 }
 
 void CurrencyProcessing::SetOwned(TavrosiPackageEntity& item) {
@@ -46,17 +50,11 @@ void CurrencyProcessing::SetOwned(TavrosiPackageEntity& item) {
 }
 
 VideoStage::Terms CurrencyProcessing::ReadTerms() const {
-    return {.videos = m_owned->GetAdsNumber(),
-            .videoBase = m_owned->GetItemDeliveryAdNumber(),
-            .deadline = m_owned->GetItemDeliveryTime() + PrizeTable::I().PROCESSING_TIME};
+    return VideoDeadlines::ProcessingTerms(m_owned->Order(), m_owned->GetAdsNumber());
 }
 
-void CurrencyProcessing::OnVideosWatched() {
-    m_owned->ProcessingEnd(true);
-}
-
-void CurrencyProcessing::OnTimeOver() {
-    m_owned->ProcessingEnd(m_owned->IsWholeBalance());
+bool CurrencyProcessing::End(Outcome outcome) {
+    return VideoDeadlines::EndProcessing(m_owned->Order(), outcome, m_owned->GetAmount());
 }
 
 void CurrencyOrderRequest::SetOwned(TavrosiPackageEntity& item) {
@@ -77,21 +75,12 @@ bool CurrencyOrderRequest::RestartsWhenOver() const {
 }
 
 VideoStage::Terms CurrencyOrderRequest::ReadTerms() const {
-    const std::string saveText = m_owned->GetSaveText();
-    return {.videos = PrizeTable::I().ORDER_VIDEOS,
-            .videoBase = Record::GetItemOrderRequestAd(saveText, m_owned->m_id),
-            .deadline = Record::GetOrderRequestDate(saveText, m_owned->m_id) + kOrderRequestTime};
+    return VideoDeadlines::OrderRequestTerms(m_owned->Order());
 }
 
-void CurrencyOrderRequest::OnVideosWatched() {
-    m_owned->OrderRequestEnd(true);
-}
-
-void CurrencyOrderRequest::OnTimeOver() {
-    if (!RestartsWhenOver()) return m_owned->OrderRequestEnd(false);
-    Record::ResetOrderRequestDate(m_owned->GetSaveText(), m_owned->m_id);
-    Record::ResetItemOrderRequestAd(m_owned->GetSaveText(), m_owned->m_id);
-    UpdateAmount();
+bool CurrencyOrderRequest::End(Outcome outcome) {
+    return VideoDeadlines::EndOrderRequest(m_owned->Order(), outcome, RestartsWhenOver(),
+                                           m_owned->GetAmount());
 }
 
 void UIPPOrderRequestHandler::Show(TavrosiPackageEntity& item) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "prizes/redeem/stage_widgets.h"
+#include "prizes/redeem/video_deadlines.h"
 
 namespace vidovaro {
 
 class Image;
 
-/// A stage that counts videos against a deadline. Videos watched anywhere in the game count.
+/// Shows a stage that counts videos against a deadline, and tells the page how it ended. The stage's rule
+/// (VideoDeadlines) decides it, here while it is shown and elsewhere when a video is counted or the game
+/// starts.
 class VideoStage : public StageWidget {
 public:
     Handle<Text> m_videoProgressText;
@@ -23,22 +26,23 @@ public:
     bool IsTimeOver() const { return m_isTimeOver; }
 
 protected:
-    struct Terms {
-        int videos = 0;
-        /// The count of watched videos when the stage began.
-        int videoBase = 0;
-        DateTime deadline;
-    };
+    using Terms = VideoDeadlines::Terms;
+    using Outcome = VideoDeadlines::Outcome;
 
+    /// The owner's stage that this widget shows.
+    virtual RedeemStage Stage() const = 0;
     virtual Terms ReadTerms() const = 0;
-    virtual void OnVideosWatched() = 0;
-    virtual void OnTimeOver() = 0;
+    /// Stores how the owner's stage ends; true when it changed.
+    virtual bool End(Outcome outcome) = 0;
     void OnFrame() override;
 
     std::string ORDER_DELIVERY_TIME_FORMAT;
     std::string MUST_WATCH_FORMAT;
 
 private:
+    /// The owner has left the stage: refreshes the row and tells the page.
+    void OnStageEnded();
+
     Terms m_terms;
     int m_videoAdsNumber = 0;
     bool m_isTimeOver = false;
@@ -52,9 +56,9 @@ public:
     void SetOwned(TavrosiPackageEntity& item) override;
 
 private:
+    RedeemStage Stage() const override { return RedeemStage::Processing; }
     Terms ReadTerms() const override;
-    void OnVideosWatched() override;
-    void OnTimeOver() override;
+    bool End(Outcome outcome) override;
 };
 
 using Currency24HProcessing = CurrencyProcessing;
@@ -71,9 +75,9 @@ protected:
     virtual bool RestartsWhenOver() const;
 
 private:
+    RedeemStage Stage() const override { return RedeemStage::OrderRequest; }
     Terms ReadTerms() const override;
-    void OnVideosWatched() override;
-    void OnTimeOver() override;
+    bool End(Outcome outcome) override;
 };
 
 /// The order request as a panel of its own, which also shows the item.

@@ -3,6 +3,7 @@
 #include "framework/localisation/localizer.h"
 #include "framework/localisation/localizer_image.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "prizes/redeem/video_deadlines.h"
 #include "prizes/rules/hundredths.h"
 #include "prizes/rules/payment_method.h"
 #include "prizes/rules/pending_cash.h"
@@ -33,6 +34,9 @@ void OnRewardRulesAnswered(std::shared_ptr<const TavrosiSDKMoreConfig> config) {
         theTavrosiLocalizer::NameOf(theTavrosiLocalizer::GetCurrCountryCode()));
     UpdateAllCash();
     RegisterCashPayers();
+    // What the stages that count videos reached or missed while the game was closed; a refund needs the
+    // configuration.
+    VideoDeadlines::DecideAll();
 }
 
 const TavrosiSDKMoreConfig* GetConfig() {

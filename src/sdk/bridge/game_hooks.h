@@ -13,7 +13,8 @@ struct GameHooks {
     static inline std::function<bool()> isGameLoaded;
     /// The reward rules have answered, once per run: with their configuration, or with null on failure.
     static inline std::function<void(std::shared_ptr<const TavrosiSDKMoreConfig>)> onRewardRulesAnswered;
-    /// A rewarded video was watched and closed.
+    /// A rewarded video was watched and closed, and has just been counted; in the same frame, so that what
+    /// the game decides from the count is stored with it.
     static inline std::function<void()> onVideoWatched;
 };
 

@@ -87,8 +87,8 @@ void TavrosiUploadAdsHandler::onRewardedVideoAdPlayFail() {
 
 void TavrosiUploadAdsHandler::onRewardedVideoClosed(bool isReward) {
     if (std::exchange(m_videoStatus, AdStatus::Shown) == AdStatus::Shown) return;
-    if (GameHooks::onVideoWatched) GameHooks::onVideoWatched();
     TavrosiSDKMoreApi::IncShowAdNumber();
+    if (GameHooks::onVideoWatched) GameHooks::onVideoWatched();
     if (m_OnVideoResult) m_OnVideoResult(isReward, true);
 }
 

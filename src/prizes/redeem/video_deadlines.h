@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/date_time.h"
+
+namespace vidovaro {
+struct ItemOrder;
+}
+
+/// The stages that count videos against a deadline: the processing of a withdrawal, which videos speed up,
+/// and the order request, which needs them. Every video counts, wherever it was watched, but only while the
+/// deadline has not passed. The stages are decided when a video is counted and at launch, and by their rows
+/// while shown, so that how one ends follows from what happened and when, not from where the player was.
+namespace vidovaro::VideoDeadlines {
+
+struct Terms {
+    int videos = 0;
+    /// The count of watched videos when the stage began.
+    int videoBase = 0;
+    DateTime deadline;
+};
+
+enum class Outcome { Waiting, Watched, TimeOver };
+
+/// The stage as of `at`, with `counted` on the watched-video counter. Every count is decided as it is made,
+/// so a stage that is still open past its deadline did not have its videos in time.
+Outcome Decide(const Terms& terms, int counted, DateTime at);
+
+/// `videos`: how many end the processing early.
+Terms ProcessingTerms(const ItemOrder& item, int videos);
+Terms OrderRequestTerms(const ItemOrder& item);
+
+// Store how a decided stage ends, and answer whether it changed. A processing stage that runs out goes on
+// for a whole balance and returns the amount otherwise. An order request that runs out returns the amount,
+// or starts a new day when `restarts`. A return waits while the amount cannot be paid back: when neither the
+// stored order nor `fallback` says it, or in the normal wallet without the reward rules' configuration.
+
+bool EndProcessing(const ItemOrder& item, Outcome outcome, std::optional<float> fallback);
+bool EndOrderRequest(const ItemOrder& item, Outcome outcome, bool restarts, std::optional<float> fallback);
+
+/// Decides every open stage in the store, as of now. Call it when a video has been counted, and at launch.
+void DecideAll();
+/// An order has run out and been refunded away from its row since the last call.
+bool TakeRunOutNotice();
+
+}  // namespace vidovaro::VideoDeadlines
