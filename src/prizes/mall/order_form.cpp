@@ -40,7 +40,7 @@ void TavrosiOLMallOrderForm::SendReview(TavrosiOLMall& mallPage) {
 Routine TavrosiOLMallOrderForm::Purchase(Handle<TavrosiOLMall> page, Handle<TavrosiOLMallItemEntity> item) {
     page->m_waitingIcon->SetActive(true);
     m_waiting = true;
-    if (!Request(*item)) ReviewFailDelegate();
+    Request(*item);
     for (float elapsed = 0; m_waiting || elapsed <= kLeastWaitSeconds; elapsed += Time::Delta())
         co_await NextFrame();
 
@@ -51,11 +51,11 @@ Routine TavrosiOLMallOrderForm::Purchase(Handle<TavrosiOLMall> page, Handle<Tavr
     Hide();
 }
 
-bool TavrosiOLMallOrderForm::Request(TavrosiOLMallItemEntity& item) {
+void TavrosiOLMallOrderForm::Request(TavrosiOLMallItemEntity& item) {
     const TavrosiSDKMoreItem* priced = item.GetVoskItem();
-    if (!priced || item.GetCurrState() != MallOrderState::Info) return false;
+    if (!priced || item.GetCurrState() != MallOrderState::Info) return ReviewFailDelegate();
     // The answer holds the row itself, so that a paid order starts even if the form was hidden meanwhile.
-    return TavrosiSDKMoreApi::SendReviewByItem(
+    TavrosiSDKMoreApi::SendReviewByItem(
         *priced,
         [form = Handle(this), row = Handle(&item)](const auto&, const auto&) {
             if (form && row) form->ReviewSuccessDelegate(*row);

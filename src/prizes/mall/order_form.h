@@ -34,8 +34,8 @@ public:
 
 private:
     Routine Purchase(Handle<TavrosiOLMall> page, Handle<TavrosiOLMallItemEntity> item);
-    /// False when the request was refused unsent.
-    bool Request(TavrosiOLMallItemEntity& item);
+    /// Ends in one answer, at once when nothing is sent.
+    void Request(TavrosiOLMallItemEntity& item);
     void ReviewSuccessDelegate(TavrosiOLMallItemEntity& item);
     void ReviewFailDelegate() { m_waiting = false; }
 

@@ -68,7 +68,7 @@ bool TavrosiSendReviewHandler::SendReviewAllAmount(TavrosiPackageEntity& item,
     const Answer answer = AnswerFor(item, page);
     const bool sent = TavrosiSDKMoreApi::SendReviewWithAllAmount(
         NameOf(item.m_currency), Telling(answer, true), Telling(answer, false));
-    return Await(sent, page, answer);
+    return Await(sent, page);
 }
 
 bool TavrosiSendReviewHandler::SendByIndex(Currency currency, int index, TavrosiRedeemEntityPage& page,
@@ -76,12 +76,12 @@ bool TavrosiSendReviewHandler::SendByIndex(Currency currency, int index, Tavrosi
     const auto* priced = TavrosiSDKMoreApi::TavrosiSDKMoreItemByIndex(NameOf(currency), index);
     if (!priced) return Refuse(page);
     return Await(TavrosiSDKMoreApi::SendReviewByItem(*priced, Telling(answer, true), Telling(answer, false)),
-                 page, answer);
+                 page);
 }
 
-bool TavrosiSendReviewHandler::Await(bool sent, TavrosiRedeemEntityPage& page, const Answer& answer) {
+bool TavrosiSendReviewHandler::Await(bool sent, TavrosiRedeemEntityPage& page) {
     Hide();
-    sent ? page.ShowWaitingIcon() : answer(false);
+    if (sent) page.ShowWaitingIcon();
     return sent;
 }
 

@@ -42,7 +42,8 @@ private:
     using Answer = std::function<void(bool success)>;
 
     bool SendByIndex(Currency currency, int index, TavrosiRedeemEntityPage& page, const Answer& answer);
-    bool Await(bool sent, TavrosiRedeemEntityPage& page, const Answer& answer);
+    /// The reward rules answer a request that they did not send at once, and any other later.
+    bool Await(bool sent, TavrosiRedeemEntityPage& page);
 
     Handle<TavrosiPackageEntity> m_redeemPackage;
 };

@@ -12,8 +12,12 @@ namespace Base = TavrosiSDKMoreBase;
 bool TavrosiSDKMoreCallbackManager::SendReviewByItem(const TavrosiSDKMoreItem& item,
                                                      ReviewSuccessDelegate success, ReviewFailDelegate fail) {
     const double balance = Achievements::GetCash(item.currency);
-    if (m_pending || balance < item.value) {
-        if (fail) fail(-1, m_pending ? "another request is pending" : "the balance is too low");
+    const char* refusal = m_pending              ? "another request is pending"
+                          : !(item.value > 0)    ? "there is nothing to redeem"
+                          : balance < item.value ? "the balance is too low"
+                                                 : nullptr;
+    if (refusal) {
+        if (fail) fail(-1, refusal);
         return false;
     }
     m_pending = Review{item, std::move(success), std::move(fail)};

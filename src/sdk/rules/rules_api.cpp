@@ -10,6 +10,8 @@ namespace {
 
 namespace Achievements = TavrosiSDKMoreAchievementManager;
 
+constexpr const char* kNotLoaded = "reward rules not loaded";
+
 // The callbacks of the latest request for the service's time.
 GetTimestampSuccess gts;
 GetTimestampFail gtf;
@@ -37,8 +39,7 @@ void Init(InitInfo info, OpenTavrosiSDKMoreSuccess success, OpenTavrosiSDKMoreFa
 
 CanShowResult ShowCollectWithEvent(std::string_view currency, std::string_view eventName) {
     TavrosiSDKMoreSdk* sdk = OpenSdk();
-    return sdk ? sdk->PopManager().CanShow(currency, eventName)
-               : CanShowResult::Fail("reward rules not loaded");
+    return sdk ? sdk->PopManager().CanShow(currency, eventName) : CanShowResult::Fail(kNotLoaded);
 }
 
 void CollectCash(const CanShowResult& result) {
@@ -71,8 +72,10 @@ std::optional<std::vector<std::string>> GetAllCurrency() {
 
 bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success,
                       ReviewFailDelegate fail) {
-    TavrosiSDKMoreSdk* sdk = OpenSdk();
-    return sdk && sdk->CallbackManager().SendReviewByItem(item, std::move(success), std::move(fail));
+    if (TavrosiSDKMoreSdk* sdk = OpenSdk())
+        return sdk->CallbackManager().SendReviewByItem(item, std::move(success), std::move(fail));
+    if (fail) fail(-1, kNotLoaded);
+    return false;
 }
 
 bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success,

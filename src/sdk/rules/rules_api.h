@@ -34,11 +34,12 @@ const std::vector<TavrosiSDKMoreItem>* GetAllItems(std::string_view currency);
 const TavrosiSDKMoreItem* TavrosiSDKMoreItemByIndex(std::string_view currency, int index);
 std::optional<std::vector<std::string>> GetAllCurrency();
 
-/// Asks the service to redeem the item; true when the request was sent. The price leaves the balance in
-/// the frame that calls `success`, so store what it buys there. With another request pending or too low a
-/// balance `fail` is called at once; before the SDK is open neither callback is.
+/// Asks the service to redeem the item; true when the request was sent. Exactly one of the callbacks answers
+/// each call: `fail` at once when nothing was sent (before the SDK is open, with another request pending, or
+/// when the item's value is not above 0 or above the balance), or later the service's answer. The price
+/// leaves the balance in the frame that calls `success`, so store what it buys there.
 bool SendReviewByItem(const TavrosiSDKMoreItem& item, ReviewSuccessDelegate success, ReviewFailDelegate fail);
-/// The same for the whole balance of the currency, as it is now.
+/// The same for the whole balance of the currency, as it is now; an empty balance sends nothing.
 bool SendReviewWithAllAmount(std::string_view currency, ReviewSuccessDelegate success,
                              ReviewFailDelegate fail);
 

@@ -67,6 +67,8 @@ TavrosiSDKMoreItem ReadItem(const Json& json) {
     TavrosiSDKMoreItem item;
     item.name = Text(json, "item_name");
     item.value = Required(ParseFiniteNumber(Text(json, "value")));
+    // A price that is not above 0 would give the goods away, or add to the balance that redeems them.
+    if (!(item.value > 0)) throw Unusable();
     item.conditions = List(json, "item_conditions", ReadCondition);
     return item;
 }

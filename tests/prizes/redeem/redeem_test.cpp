@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "content/dormant/redeem_info_pages.h"
 #include "content/kit/kit.h"
 #include "content/redeem/redeem_parts.h"
 #include "engine/core/prefs.h"
 #include "engine/graphics/image.h"
 #include "framework/feedback/popup_text.h"
+#include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/time/time_handler.h"
 #include "game/player/game_user_data.h"
@@ -11,6 +14,7 @@
 #include "prizes/redeem/exchange_entry.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/redeem_cash_page.h"
+#include "prizes/redeem/send_review_handler.h"
 #include "prizes/redeem/video_stages.h"
 #include "prizes/wallet/deliveries.h"
 #include "prizes/wallet/wallet_handler.h"
@@ -255,6 +259,42 @@ TEST_F(Redeem, WithdrawalsGetARowEachAndPayOnceWhateverTheStoredCount) {
     EXPECT_TRUE(Record::IsItemRedeemed("PearlLOTT", 1));
     EXPECT_TRUE(rows[0]->IsWaitingForTransfer());
     EXPECT_FALSE(rows[1]->Owner().IsActive());
+}
+
+/// Keeps the toasts that it shows.
+struct ToastKeepingPage : WalletOnlyPage {
+    void ShowPopupText(const std::string& text, float /*delay*/) override { toasts.push_back(text); }
+    std::vector<std::string> toasts;
+};
+
+TEST_F(Redeem, ARequestThatIsNotSentIsAnsweredOnce) {
+    Node& node = Instantiate(
+        [](Node& pages) -> Node& {
+            auto& page = content::Page<ToastKeepingPage>(pages);
+            content::AddWithdrawView(page, Wallet::Normal, "MENU_PRIZES_TITLE");
+            content::AddRequestDialog(page);
+            return page.Owner();
+        },
+        TavrosiAllUIHandler::I->Owner());
+    auto& page = *node.Get<ToastKeepingPage>();
+    page.Enable(true);
+    UIPPPackage& item = *page.m_withdrawHandler->m_packageNode;
+
+    // First with nothing to redeem, then with another request under way.
+    for (const bool isAnotherPending : {false, true}) {
+        if (isAnotherPending) {
+            Earn(1);
+            m_http.hanging = true;
+            ASSERT_TRUE(TavrosiSDKMoreApi::SendReviewByItem({"Pearl", "other", 1}, {}, {}));
+        }
+        page.toasts.clear();
+        EXPECT_FALSE(page.m_sendReveiwHandler->SendReviewAllAmount(item, page));
+        RunSeconds(1);
+        EXPECT_THAT(page.toasts, testing::ElementsAre(Localised("MENU_REDEEM_FAILED_TEXT")))
+            << isAnotherPending;
+        EXPECT_FALSE(page.m_waitingIcon->IsActive());
+    }
+    EXPECT_EQ(m_http.RequestsTo("/submitV2_1").size(), 1u);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST(ConfigReader, OneBadMemberMakesTheReplyUnusable) {
         {"1.5", "inf"},
         {"1.5", "nan"},
         {"1.5", "1e999"},
+        {"1.5", "0"},
+        {"1.5", "-2"},
         {R"("2")", R"("2.0")"},
         {R"("2")", R"("99999999999")"},
         {R"("op")", R"("po")"},

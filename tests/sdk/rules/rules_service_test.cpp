@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "sdk/bridge/game_hooks.h"
@@ -107,7 +110,7 @@ TEST_F(RewardRules, GivesUpAfterThreeAttemptsTenSecondsApartAndKeepsItsBalances)
     EXPECT_EQ(Api::ShowCollectWithEvent("Pearl", "SpinPP").reason, "reward rules not loaded");
     EXPECT_EQ(Api::TavrosiSDKMoreItemByIndex("Pearl", 0), nullptr);
     EXPECT_FALSE(SendReview(1));
-    EXPECT_TRUE(m_heard.empty());
+    EXPECT_THAT(m_heard, ElementsAre("-1 reward rules not loaded"));
 }
 
 TEST_F(RewardRules, TakesTheCacheAtTheFirstFailedAttempt) {
@@ -173,6 +176,22 @@ TEST_F(RewardRules, ARequestThatIsNotAcceptedIsSentOnceAndChangesNothing) {
     }
     EXPECT_EQ(m_http.RequestsTo("/submitV2_1").size(), std::size(cases));
     EXPECT_EQ(TavrosiSDKMoreAchievementManager::GetAllAchievement(), before);
+}
+
+TEST_F(RewardRules, ARequestForNothingIsNotSentAndIsAnsweredOnce) {
+    StartSdk();
+    const std::function<bool()> requests[] = {
+        [this] { return Api::SendReviewWithAllAmount("Pearl", OnSuccess(), OnFail()); },
+        [this] { return SendReview(0); }, [this] { return SendReview(-1); },
+        [this] { return SendReview(std::nan("")); }};
+    for (const auto& request : requests) {
+        m_heard.clear();
+        EXPECT_FALSE(request());
+        RunSeconds(1);
+        EXPECT_THAT(m_heard, ElementsAre("-1 there is nothing to redeem"));
+    }
+    EXPECT_TRUE(m_http.RequestsTo("/submitV2_1").empty());
+    EXPECT_EQ(Api::GetCash("Pearl"), 0);
 }
 
 TEST_F(RewardRules, CountsEachLocalDayOfTheServicesClockOnce) {
