@@ -49,6 +49,7 @@ bool TavrosiOLMallItemEntity::PayFreight() {
         SetBoughtByCoupon(GetSaveText());
     } else if (const int price = PrizeTable::I().SKIP_PRICE; TavrosiGameUserData::GetCoins() >= price) {
         TavrosiGameUserData::RemoveCoins(price);
+        SetFreightCoins(GetSaveText(), price);
     } else {
         return false;
     }
@@ -66,7 +67,10 @@ void TavrosiOLMallItemEntity::NextState() {
 }
 
 void TavrosiOLMallItemEntity::OnStateChanged(State newState) {
-    if (newState == State::PayFreight) ResetBoughtByCoupon(GetSaveText());
+    if (newState == State::PayFreight) {
+        ResetBoughtByCoupon(GetSaveText());
+        SetFreightCoins(GetSaveText(), 0);
+    }
     if (newState == State::Delivered) Deliver();
 }
 
@@ -76,7 +80,7 @@ void TavrosiOLMallItemEntity::Deliver() {
         Deliveries::Note(*goods);
     } else {
         ReturnCurrencyBack();
-        if (IsBoughtByCoupon(GetSaveText())) TavrosiDumbrelUserData::AddCoupons(1);
+        ReturnFreight();
     }
 }
 
@@ -85,6 +89,11 @@ void TavrosiOLMallItemEntity::ReturnCurrencyBack() {
     if (paid <= 0) return;
     TavrosiPPCardHandler::CollectCash(NameOf(GetCurrency()), TavrosiPPCardHandler::FreeAM, paid);
     TavrosiPPCardHandler::UpdateAllCash();
+}
+
+void TavrosiOLMallItemEntity::ReturnFreight() {
+    if (IsBoughtByCoupon(GetSaveText())) TavrosiDumbrelUserData::AddCoupons(1);
+    if (const int coins = GetFreightCoins(GetSaveText()); coins > 0) TavrosiGameUserData::AddCoins(coins);
 }
 
 const TavrosiSDKMoreItem* TavrosiOLMallItemEntity::GetVoskItem() {

@@ -75,6 +75,8 @@ private:
     std::string GetSaveText() const;
     void ReadPrice();
     void Deliver();
+    /// Gives back the coupon or the coins that paid the freight.
+    void ReturnFreight();
 
     int m_index = -1;
     std::optional<Item> m_data;

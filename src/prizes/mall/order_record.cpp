@@ -1,5 +1,7 @@
 #include "prizes/mall/order_record.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "framework/time/time_handler.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr std::string_view kStateKey = "ZUP_Q_1102_CURR_STATE_{0}";
 constexpr std::string_view kAdsKey = "ZUP_Q_1102_ADS_{0}";
 constexpr std::string_view kCouponKey = "ZUP_Q_1102_COUPON_MARK_{0}";
+constexpr std::string_view kFreightCoinsKey = "ZUP_Q_1102_FREIGHT_COINS_{0}";
 constexpr std::string_view kPendingKey = "ZUP_Q_1102_PENDING_TIME_{0}";
 constexpr std::string_view kInDeliveringKey = "ZUP_Q_1102_IN_DELIVERING_TIME_{0}";
 constexpr std::string_view kOrderKey = "ZUP_Q_1102_ORDER_{0}";
@@ -56,6 +59,14 @@ void MallOrderRecord::SetBoughtByCoupon(std::string_view order) {
 
 void MallOrderRecord::ResetBoughtByCoupon(std::string_view order) {
     Prefs::SetBool(Format(kCouponKey, order), false);
+}
+
+int MallOrderRecord::GetFreightCoins(std::string_view order) {
+    return std::max(Prefs::GetInt(Format(kFreightCoinsKey, order), 0), 0);
+}
+
+void MallOrderRecord::SetFreightCoins(std::string_view order, int coins) {
+    Prefs::SetInt(Format(kFreightCoinsKey, order), coins);
 }
 
 DateTime MallOrderRecord::GetPendingTime(std::string_view order) {

@@ -28,6 +28,9 @@ struct MallOrderRecord {
     static bool IsBoughtByCoupon(std::string_view order);
     static void SetBoughtByCoupon(std::string_view order);
     static void ResetBoughtByCoupon(std::string_view order);
+    /// The coins that paid the freight; 0 when a coupon or videos did.
+    static int GetFreightCoins(std::string_view order);
+    static void SetFreightCoins(std::string_view order, int coins);
 
     // When each wait began. A date that is missing, unreadable or still to come becomes now.
 

@@ -130,6 +130,32 @@ TEST_F(Mall, AnUnreadableOrderReturnsItsPriceAndItsCoupon) {
               Localised("MENU_MALL_RETURNED_TEXT"));
 }
 
+TEST_F(Mall, AMissingOrderReturnsTheCoinsOfItsFreightOnce) {
+    TavrosiDumbrelUserData::SetCoupons(0);
+    TavrosiGameUserData::AddCoins(PrizeTable::I().SKIP_PRICE);
+    const int coins = TavrosiGameUserData::GetCoins();
+    // Paid with coins, and then, in the next order of the same bundle, with videos.
+    for (const bool withCoins : {true, false}) {
+        Buy();
+        if (withCoins) {
+            Click("MallPayFreightButton");
+            ASSERT_EQ(TavrosiGameUserData::GetCoins(), coins - PrizeTable::I().SKIP_PRICE);
+        } else {
+            for (int video = 0; video < Order().GetFreightVideos(); ++video)
+                TavrosiSDKMoreApi::IncShowAdNumber();
+            Click("DeliveringButton");
+            RunFrames(2);
+            ASSERT_EQ(Order().GetCurrState(), State::Pending);
+        }
+        Prefs::Erase(MallOrderRecord::OrderKey(kOrder));
+        WaitForDelivery();
+        EXPECT_EQ(Amber(), kAmber) << withCoins;
+        EXPECT_EQ(TavrosiGameUserData::GetCoins(), coins) << withCoins;
+        EXPECT_EQ(TavrosiDumbrelUserData::GetCoupons(), 0) << withCoins;
+        Click("DeliverBackButton");
+    }
+}
+
 TEST_F(Mall, AnOrderOfNothingReturnsItsPrice) {
     Buy();
     Order().NextState();
