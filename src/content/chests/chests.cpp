@@ -44,6 +44,8 @@ ChestFlying& AddFlyingChest(Node& village) {
     AddWing(body, -1);
     AddWing(body, 1);
     Picture(body, "chests/pearl_chest", At(0, 0, 180));
+    // Hangs beneath the chest, clear of the news strip under the village's name.
+    chest.m_prizeText = Counter(body, "Prize", "icons/pearl", At(0, -122, 230, 66)).label;
     Picture(Picture(body, "kit/round_blue", At(74, -62, 78)), "kit/video", At(0, 4, 50));
     return chest;
 }
