@@ -226,16 +226,22 @@ struct WalletOnlyPage : WithdrawPage {
     void OnButtonClicked(Button& button) override { OnWalletButtonClicked(button); }
 };
 
-TEST_F(Redeem, WithdrawalsGetARowEachAndPayOnceWhateverTheStoredCount) {
+/// A page of a wallet's withdrawals and its request dialog, among the game's pages.
+template <class PageType>
+PageType& AddWithdrawPage(Wallet wallet) {
     Node& node = Instantiate(
-        [](Node& pages) -> Node& {
-            auto& page = content::Page<WalletOnlyPage>(pages);
-            content::AddWithdrawView(page, Wallet::Lottery, "MENU_PRIZES_TITLE");
+        [wallet](Node& pages) -> Node& {
+            auto& page = content::Page<PageType>(pages);
+            content::AddWithdrawView(page, wallet, "MENU_PRIZES_TITLE");
             content::AddRequestDialog(page);
             return page.Owner();
         },
         TavrosiAllUIHandler::I->Owner());
-    auto& page = *node.Get<WalletOnlyPage>();
+    return *node.Get<PageType>();
+}
+
+TEST_F(Redeem, WithdrawalsGetARowEachAndPayOnceWhateverTheStoredCount) {
+    auto& page = AddWithdrawPage<WalletOnlyPage>(Wallet::Lottery);
     const TavrosiPPCardHandler::WalletScope lottery(Wallet::Lottery);
     page.Enable(true);
     page.m_withdrawHandler->Show();
@@ -268,15 +274,7 @@ struct ToastKeepingPage : WalletOnlyPage {
 };
 
 TEST_F(Redeem, ARequestThatIsNotSentIsAnsweredOnce) {
-    Node& node = Instantiate(
-        [](Node& pages) -> Node& {
-            auto& page = content::Page<ToastKeepingPage>(pages);
-            content::AddWithdrawView(page, Wallet::Normal, "MENU_PRIZES_TITLE");
-            content::AddRequestDialog(page);
-            return page.Owner();
-        },
-        TavrosiAllUIHandler::I->Owner());
-    auto& page = *node.Get<ToastKeepingPage>();
+    auto& page = AddWithdrawPage<ToastKeepingPage>(Wallet::Normal);
     page.Enable(true);
     UIPPPackage& item = *page.m_withdrawHandler->m_packageNode;
 
