@@ -21,8 +21,6 @@ public:
     void Enable() { Rearm(true); }
     void Disable() { Rearm(false); }
     void OnClicked();
-    /// The pearls that it carries; 0 until the rules have granted it a visit.
-    float GetPrize() const { return m_pearls; }
 
 private:
     void OnCreate() override { Disable(); }
@@ -34,6 +32,7 @@ private:
 
     float m_timer = 0;
     bool m_isEnable = false;
+    /// What it carries; 0 until the rules have granted it a visit.
     float m_pearls = 0;
 };
 
