@@ -9,6 +9,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
+#include "platform/held_http_client.h"
 #include "services/local_providers.h"
 #include "services/local_review.h"
 #include "services/local_server.h"
@@ -39,7 +40,8 @@ bool HasLocalHost(const Settings& settings) {
 Application::Application(const LaunchOptions& options, const Frontend& frontend)
     : m_dataFolder(options.dataFolder),
       m_store(m_dataFolder.Path() + "/save.db"),
-      m_http(platform::MakeCurlHttpClient()) {
+      m_http(std::make_unique<platform::HeldHttpClient>(platform::MakeCurlHttpClient(),
+                                                        options.store ? *options.store : m_store)) {
     Settings settings = LoadSettings(options.settingsFile);
     FillInHosts(settings, frontend.clock);
     if (m_localServer)

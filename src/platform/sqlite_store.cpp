@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -86,11 +87,12 @@ public:
         SetCheckpointOnClose(true);
     }
 
-    void Write(const Store& store, const std::set<std::string>& keys) {
+    template <typename Changes>
+    void Write(const Changes& changes) {
         if (!sqlite3_get_autocommit(m_connection.get())) Run("ROLLBACK");
         Run("BEGIN");
-        for (const std::string& key : keys) {
-            if (const auto value = store.Get(key)) {
+        for (const auto& [key, value] : changes) {
+            if (value) {
                 Run("REPLACE INTO preferences VALUES (?, ?)", {key, *value});
             } else {
                 Run("DELETE FROM preferences WHERE key = ?", {key});
@@ -150,9 +152,17 @@ SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
                     SetAside(m_path) + " and a new game starts");
         Load();
     }
+    m_writer = std::thread([this] { SaveUntilStopped(); });
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_toWriter.notify_one();
+    m_writer.join();
+}
 
 void SqliteStore::Load() {
     m_database = std::make_unique<Database>(m_path);
@@ -161,16 +171,75 @@ void SqliteStore::Load() {
 }
 
 bool SqliteStore::Commit() {
-    if (m_pendingKeys.empty()) return true;
+    const bool failing = m_failing;
+    if (m_pendingKeys.empty() && !failing) return true;
+    Changes changes;
+    for (const std::string& key : m_pendingKeys) changes.emplace(key, Get(key));
+    if (!m_pendingKeys.empty()) ++m_committed;
+    m_pendingKeys.clear();
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (!changes.empty()) m_handedOver.push_back(std::move(changes));
+        m_handedOverUpTo = m_committed;
+        m_retry = m_retry || failing;
+    }
+    m_toWriter.notify_one();
+    return !failing;
+}
+
+bool SqliteStore::Flush() {
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t wanted = m_committed;
+    const std::uint64_t failedBefore = m_failedAttempts;
+    if (m_failing) {
+        m_retry = true;
+        m_toWriter.notify_one();
+    }
+    m_toWaiters.wait(lock, [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; });
+    return m_saved >= wanted;
+}
+
+void SqliteStore::SaveUntilStopped() {
+    std::unique_lock lock(m_mutex);
+    for (bool isLast = false; !isLast;) {
+        m_toWriter.wait(lock, [&] { return m_stopping || m_retry || (!m_handedOver.empty() && !m_failing); });
+        isLast = m_stopping;
+        m_retry = false;
+        std::vector<Changes> commits = std::exchange(m_handedOver, {});
+        m_savingUpTo = m_handedOverUpTo;
+        lock.unlock();
+        // Later commits overwrite what earlier ones set, so that each key is written once.
+        for (Changes& commit : commits) {
+            for (auto& [key, value] : commit) m_saving.insert_or_assign(key, std::move(value));
+        }
+        const bool saved = m_saving.empty() || TrySave(isLast);
+        lock.lock();
+        if (saved) {
+            m_saved = m_savingUpTo;
+        } else {
+            ++m_failedAttempts;
+        }
+        m_failing = !saved;
+        m_toWaiters.notify_all();
+    }
+    lock.unlock();
+    m_database.reset();
+}
+
+bool SqliteStore::TrySave(bool isLast) {
     try {
-        m_database->Write(*this, m_pendingKeys);
+        m_database->Write(m_saving);
     } catch (const DatabaseError& error) {
-        if (!m_failureReported)
+        if (isLast) {
+            ReportError("cannot save to " + m_path + ": " + error.what() +
+                        "; what was played since the last save is lost");
+        } else if (!m_failureReported) {
             ReportError("cannot save to " + m_path + ": " + error.what() + "; will try again");
+        }
         m_failureReported = true;
         return false;
     }
-    m_pendingKeys.clear();
+    m_saving.clear();
     m_failureReported = false;
     return true;
 }

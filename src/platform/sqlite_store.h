@@ -1,33 +1,73 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/store.h"
 
 namespace vidovaro::platform {
 
-/// The store in one SQLite file. A commit is one transaction, on disk before `Commit` returns.
+/// The store in one SQLite file. Memory serves every read, and a thread of the store's own saves the
+/// commits, so that a commit costs the caller no wait for the disk. Each commit is one transaction, or part
+/// of one: commits that queue up while the disk is busy are saved together, in order, whole or not at all.
 class SqliteStore final : public MemoryStore {
 public:
     /// Reads the whole file, creating it if need be. A damaged file is reported and set aside as
     /// "PATH.damaged-N", and the store starts empty. Any other failure throws `std::runtime_error`.
     explicit SqliteStore(std::string path);
+    /// Waits until everything committed is saved; after a failure it tries once more.
     ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool Commit() override;
+    std::uint64_t LastWrite() const override { return m_committed + (m_pendingKeys.empty() ? 0 : 1); }
+    std::uint64_t LastSaved() const override { return m_saved; }
+    bool Flush() override;
 
 private:
     class Database;
+    /// What a commit sets, by key; an empty value erases the key.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
     void OnWrite(std::string_view key) override { m_pendingKeys.emplace(key); }
     void Load();
+    void SaveUntilStopped();
+    /// On the writer's thread, without the lock.
+    bool TrySave(bool isLast);
 
     std::string m_path;
-    std::unique_ptr<Database> m_database;
+    // The caller's thread alone.
     std::set<std::string> m_pendingKeys;
+    std::uint64_t m_committed = 0;
+
+    // Shared, under the lock.
+    std::mutex m_mutex;
+    std::condition_variable m_toWriter;
+    std::condition_variable m_toWaiters;
+    std::vector<Changes> m_handedOver;
+    std::uint64_t m_handedOverUpTo = 0;
+    std::uint64_t m_failedAttempts = 0;
+    bool m_retry = false;
+    bool m_stopping = false;
+    std::atomic<std::uint64_t> m_saved = 0;
+    std::atomic<bool> m_failing = false;
+
+    // The writer's thread alone, once it runs.
+    std::unique_ptr<Database> m_database;
+    Changes m_saving;
+    std::uint64_t m_savingUpTo = 0;
     bool m_failureReported = false;
+    std::thread m_writer;
 };
 
 }  // namespace vidovaro::platform

@@ -11,7 +11,8 @@
 
 namespace vidovaro::platform {
 
-/// The key-value preferences store. Reads and writes touch memory only; `Commit` makes the writes durable.
+/// The key-value preferences store. Reads and writes touch memory only, so a read sees every write at once;
+/// `Commit` hands the writes over to be made durable.
 class Store {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -24,9 +25,19 @@ public:
     virtual void Erase(std::string_view key) = 0;
     /// Every key, sorted.
     virtual std::vector<std::string> Keys() const = 0;
-    /// Saves all writes since the last successful commit, or none of them. After a failure, which the
-    /// store reports itself, they stay pending for the next call. Does no I/O when nothing is pending.
+    /// Hands all writes since the last commit over to be saved, whole or not at all, and never before those
+    /// handed over earlier. Returns false while saving fails; the store reports that itself and tries again
+    /// at every commit. Does no I/O when nothing is pending.
     virtual bool Commit() = 0;
+
+    /// Commits that carry writes are numbered from 1. This is the number of the one that carries the latest
+    /// write; writes still pending belong to the next commit. 0 before any write.
+    virtual std::uint64_t LastWrite() const = 0;
+    /// The number of the latest commit that is durable, together with every commit before it.
+    virtual std::uint64_t LastSaved() const = 0;
+    /// Blocks until every commit so far is durable, or an attempt to save it has failed; true in the first
+    /// case. The game's own thread calls this only where a test or a tool needs the disk to catch up.
+    virtual bool Flush() = 0;
 };
 
 /// A store that lasts as long as the object.
@@ -37,6 +48,9 @@ public:
     void Erase(std::string_view key) override;
     std::vector<std::string> Keys() const override;
     bool Commit() override { return true; }
+    std::uint64_t LastWrite() const override { return 0; }
+    std::uint64_t LastSaved() const override { return 0; }
+    bool Flush() override { return true; }
 
 protected:
     /// Called after `key` has really changed.

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "platform/files.h"
+#include "platform/write_hook.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +70,7 @@ TEST_F(SqliteStoreTest, ACommitSurvivesAKill) {
         SqliteStore store(path);
         store.Set("chips", 7);
         store.Commit();
+        store.Flush();
         store.Set("chips", 8);
         std::raise(SIGKILL);
     };
@@ -73,22 +78,98 @@ TEST_F(SqliteStoreTest, ACommitSurvivesAKill) {
     EXPECT_EQ(SqliteStore(path).Get("chips"), Value(7));
 }
 
+TEST_F(SqliteStoreTest, TheDiskIsLeftToAThreadOfTheStoresOwn) {
+    {
+        SqliteStore store(path);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> writesByTheCaller = 0;
+        std::promise<void> letGo;
+        const std::shared_future<void> disk = letGo.get_future().share();
+        const WriteHook stuck([&] {
+            if (std::this_thread::get_id() == caller) return void(++writesByTheCaller);
+            disk.wait();
+        });
+
+        store.Set("chips", 7);
+        store.Set("coins", 1);
+        EXPECT_TRUE(store.Commit());
+        store.Set("chips", 8);
+        store.Erase("coins");
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(store.Get("chips"), Value(8));
+        EXPECT_EQ(store.Get("coins"), std::nullopt);
+        EXPECT_EQ(store.LastWrite(), 2U);
+        EXPECT_EQ(store.LastSaved(), 0U) << "the disk is stuck";
+
+        letGo.set_value();
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.LastSaved(), 2U);
+        EXPECT_EQ(writesByTheCaller, 0);
+    }
+    const SqliteStore store(path);
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"chips"});
+    EXPECT_EQ(store.Get("chips"), Value(8));
+}
+
+// Commits queue up behind a slow disk and are saved several at a time; a kill while that happens must leave
+// the first commits whole and nothing of a later one.
+TEST_F(SqliteStoreTest, AKillWhileSavingKeepsTheCommitsInOrder) {
+    constexpr int kCommits = 30;
+    for (const int writes : {1, 2, 3, 5, 8, 13, 21, 34, 55}) {
+        SCOPED_TRACE(testing::Message() << "killed after write " << writes);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        const auto commitAndDie = [&] {
+            SqliteStore store(path);
+            std::atomic<int> writesLeft = writes;
+            const WriteHook fuse([&] {
+                if (--writesLeft == 0) std::raise(SIGKILL);
+            });
+            for (int commit = 1; commit <= kCommits; ++commit) {
+                store.Set("last", commit);
+                store.Set("commit " + std::to_string(commit), std::string(1000, 'x'));
+                if (commit > 1) store.Erase("commit " + std::to_string(commit - 1));
+                store.Commit();
+                if (commit % 4 == 0) store.Flush();
+            }
+            store.Flush();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(commitAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+        const SqliteStore store(path);
+        const auto last = store.Get("last");
+        const std::int64_t saved = last ? std::get<std::int64_t>(*last) : 0;
+        const std::vector<std::string> expected =
+            saved ? std::vector{"commit " + std::to_string(saved), std::string("last")}
+                  : std::vector<std::string>{};
+        EXPECT_EQ(store.Keys(), expected);
+    }
+}
+
 TEST_F(SqliteStoreTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     {
         SqliteStore store(path);
         store.Set("chips", 1);
         ASSERT_TRUE(store.Commit());
+        ASSERT_TRUE(store.Flush());
         {
             const FullDisk full;
             store.Set("chips", 1);
             EXPECT_TRUE(store.Commit()) << "an equal value needs no disk";
+            EXPECT_TRUE(store.Flush());
             store.Set("chips", 2);
-            EXPECT_FALSE(store.Commit());
+            store.Commit();
+            EXPECT_FALSE(store.Flush());
             store.Set("coins", 3);
-            EXPECT_FALSE(store.Commit());
+            EXPECT_FALSE(store.Commit()) << "saving fails";
+            EXPECT_FALSE(store.Flush());
+            EXPECT_EQ(store.LastSaved(), 1U);
         }
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save")));
-        EXPECT_TRUE(store.Commit());
+        store.Commit();
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.LastSaved(), 3U);
     }
     const SqliteStore store(path);
     EXPECT_EQ(store.Get("chips"), Value(2));

@@ -73,6 +73,9 @@ std::string Interpreter::Execute(std::string_view line) {
     } catch (const CommandError& error) {
         reply = {{"ok", false}, {"error", error.what()}};
     }
+    // The answer waits until what the command did is on disk, so that what a script reads is what a kill
+    // after it would leave; and a fuse is laid while no save is under way.
+    m_game.GetPlatform().store.Flush();
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -177,7 +180,8 @@ void Interpreter::Set(std::string_view keyAndValue, Json&) {
     const auto [key, value] = SplitAt(' ', keyAndValue);
     platform::Store& store = m_game.GetPlatform().store;
     store.Set(key, ToValue(value));
-    if (!store.Commit()) throw CommandError("cannot save", key);
+    store.Commit();
+    if (!store.Flush()) throw CommandError("cannot save", key);
 }
 
 void Interpreter::Keys(std::string_view, Json& reply) {

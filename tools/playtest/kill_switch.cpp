@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "engine/scene/component.h"
@@ -11,9 +12,11 @@
 namespace vidovaro::playtest {
 namespace {
 
-int writesLeft = 0;
+/// The save is written on a thread of its own.
+std::atomic<int> writesLeft = 0;
 
-void CountDown(int& left) {
+template <typename Count>
+void CountDown(Count& left) {
     if (--left <= 0) std::raise(SIGKILL);
 }
 

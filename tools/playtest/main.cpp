@@ -19,8 +19,8 @@ Runs the real game without a display, at 60 virtual frames a second.
   --settings FILE      a JSON object whose members replace those of assets/settings.json
 
 Each line of input is a command, answered by one line of JSON: {"ok":true,...} or
-{"ok":false,"error":"..."}. The end of input quits the game. No frame runs before the
-first wait; from then on each input event takes one frame.
+{"ok":false,"error":"..."}, once what it did is saved. The end of input quits the game.
+No frame runs before the first wait; from then on each input event takes one frame.
 
   wait SECONDS         run frames; "now" is the clock afterwards
   skip SECONDS         let time pass without frames; negative sets the clock back
@@ -39,7 +39,7 @@ first wait; from then on each input event takes one frame.
   shot FILE            write a PNG
   kill frame N, kill write N
                        end the process with SIGKILL in the Nth frame from now, before its commit;
-                       or inside a commit, after the Nth write to the save's files from now
+                       or while a commit is saved, after the Nth write to the save's files from now
 
 A path is object names joined by "/", starting at the page; names before the last may be
 left out (UIAttack/StopButton). The second sibling of one name is Name[2].
