@@ -87,7 +87,6 @@ public:
         SetCheckpointOnClose(true);
     }
 
-    template <typename Changes>
     void Write(const Changes& changes) {
         if (!sqlite3_get_autocommit(m_connection.get())) Run("ROLLBACK");
         Run("BEGIN");
