@@ -9,6 +9,8 @@
 //
 //   frame_ratio   the largest of the scenes' median frames (logic and drawing), over the reference frame
 //   p99_ratio     the largest of the scenes' 99th percentiles, over the reference frame
+//   p999_ratio    the largest of the scenes' 99.9th percentiles, over the reference frame, "slow disk"
+//                 included: the scene that auto-spins while every sync of the store takes 30 ms longer
 //   update_ratio  the largest of the scenes' median logic times (the store's commit included), likewise
 //   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
 //   launches
@@ -26,6 +28,7 @@
 #include "bench/driver.h"
 #include "bench/programs.h"
 #include "bench/scenes.h"
+#include "bench/slow_disk.h"
 #include "bench/soak.h"
 #include "bench/timings.h"
 
@@ -34,7 +37,7 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 
-  --run speed        prints a table, and then the five figures as JSON (the default)
+  --run speed        prints a table, and then the six figures as JSON (the default)
   --run soak         checks that memory does not grow over a game hour of auto-spin
   --run first-frame  prints a line once the game has presented its first frame, and quits
 )";
@@ -50,32 +53,46 @@ struct Figure {
 };
 
 struct Figures {
-    std::array<Figure, 5> All() const { return {frame, p99, update, start, memory}; }
+    std::array<Figure, 6> All() const { return {frame, p99, p999, update, start, memory}; }
 
     Figure frame{"frame_ratio", 1.0};
     Figure p99{"p99_ratio", 2.0};
+    Figure p999{"p999_ratio", 3.0};
     Figure update{"update_ratio", 0.03};
     Figure start{"start_ratio", 1.5};
     Figure memory{"extra_mib", 80};
 };
 
+std::string_view Remark(Scene::Counts counts) {
+    switch (counts) {
+        case Scene::Counts::None: return "  (not in the ratios)";
+        case Scene::Counts::Tail: return "  (only in p999_ratio)";
+        case Scene::Counts::All: return "";
+    }
+    return "";
+}
+
 void PrintRow(const Scene& scene, const Timings& timings) {
-    std::cout << fmt::format("{:<10} {:6} {:9.2f} {:7.2f} {:7.2f} {:7.2f} {:7.3f}", scene.name,
-                             timings.frames.Count(), timings.reference.Median(), timings.frames.Median(),
-                             timings.frames.Percentile(99), timings.frames.Worst(), timings.logic.Median())
-              << (scene.countsForRatios ? "" : "  (not in the ratios)") << std::endl;
+    const Samples& frames = timings.frames;
+    std::cout << fmt::format("{:<10} {:6} {:9.2f} {:7.2f} {:7.2f} {:7.2f} {:7.2f} {:7.3f}", scene.name,
+                             frames.Count(), timings.reference.Median(), frames.Median(),
+                             frames.Percentile(99), frames.Percentile(99.9), frames.Worst(),
+                             timings.logic.Median())
+              << Remark(scene.counts) << std::endl;
 }
 
 void MeasureScenes(Figures& figures) {
     Reference reference;
     Driver driver;
-    std::cout << "times, ms  frames reference  median     p99   worst   logic\n";
+    std::cout << "times, ms  frames reference  median     p99   p99.9   worst   logic\n";
     for (const Scene& scene : AllScenes()) {
         Timings timings;
         const Stopwatch stopwatch(driver.Game(), reference, timings);
         scene.play(driver);
         PrintRow(scene, timings);
-        if (!scene.countsForRatios) continue;
+        if (scene.counts == Scene::Counts::None) continue;
+        figures.p999.RaiseTo(timings.P999Ratio());
+        if (scene.counts == Scene::Counts::Tail) continue;
         figures.frame.RaiseTo(timings.FrameRatio());
         figures.p99.RaiseTo(timings.P99Ratio());
         figures.update.RaiseTo(timings.UpdateRatio());
@@ -122,6 +139,7 @@ void ShowFirstFrame() {
 }
 
 void Run(const app::CommandLine& arguments) {
+    InstallSlowDisk();
     const std::string what = arguments.Text("--run").value_or("speed");
     if (what == "speed") return MeasureSpeed();
     if (what == "soak") return Soak();

@@ -1,6 +1,7 @@
 #include "bench/scenes.h"
 
 #include "bench/driver.h"
+#include "bench/slow_disk.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/player/game_user_data.h"
@@ -115,9 +116,23 @@ void AutoSpin(Driver& driver) {
     Require(driver.AutoSpin(kSeconds) >= kFewestSpins, "the machine to spin by itself");
 }
 
+/// Auto-spin on a disk whose every sync takes 30 ms longer, as a worn card or a busy phone's may.
+void SlowDiskAutoSpin(Driver& driver) {
+    constexpr std::chrono::milliseconds kSyncDelay{30};
+    const SlowDisk disk(kSyncDelay);
+    AutoSpin(driver);
+}
+
+using enum Scene::Counts;
+
 constexpr Scene kScenes[] = {
-    {"launch", Launch, false}, {"idle", Idle},          {"collect", Collect}, {"raid", Raid},
-    {"scratch", Scratch},      {"auto-spin", AutoSpin},
+    {"launch", Launch, None},
+    {"idle", Idle},
+    {"collect", Collect},
+    {"raid", Raid},
+    {"scratch", Scratch},
+    {"auto-spin", AutoSpin},
+    {"slow disk", SlowDiskAutoSpin, Tail},
 };
 
 }  // namespace

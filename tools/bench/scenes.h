@@ -10,10 +10,17 @@ class Driver;
 /// A stretch of play. It starts and ends at the slot machine, and throws if what it is named for did not
 /// happen.
 struct Scene {
+    /// Which of the figures a scene weighs in; all of them show it in the table.
+    enum class Counts {
+        None,
+        /// Only the tail of the frames: a scene played under conditions that the medians should not meet.
+        Tail,
+        All,
+    };
+
     std::string_view name;
     void (*play)(Driver& driver);
-    /// The others are shown in the table only.
-    bool countsForRatios = true;
+    Counts counts = Counts::All;
 };
 
 /// In the order in which one game plays them. The short scenes come before auto-spin, so that the first

@@ -15,9 +15,12 @@ constexpr int kReferenceFramesPerTurn = 15;
 
 }  // namespace
 
-double Samples::Percentile(int percent) const {
+double Samples::Percentile(double percent) const {
+    constexpr int kPerMille = 1000;
     std::vector<double> values = m_values;
-    const auto wanted = values.begin() + (Count() * percent + 99) / 100 - 1;
+    // In whole thousandths, so that 99.9 % of a thousand samples is exactly the 999th.
+    const auto share = static_cast<int>(std::lround(percent * kPerMille / 100));
+    const auto wanted = values.begin() + (Count() * share + kPerMille - 1) / kPerMille - 1;
     std::ranges::nth_element(values, wanted);
     return *wanted;
 }

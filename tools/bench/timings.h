@@ -16,8 +16,8 @@ public:
     void Add(double milliseconds) { m_values.push_back(milliseconds); }
     int Count() const { return static_cast<int>(m_values.size()); }
 
-    /// The smallest sample that `percent` of them do not exceed.
-    double Percentile(int percent) const;
+    /// The smallest sample that `percent` of them do not exceed; tenths of a percent count.
+    double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
     double Worst() const { return Percentile(100); }
 
@@ -29,6 +29,7 @@ private:
 struct Timings {
     double FrameRatio() const { return frames.Median() / reference.Median(); }
     double P99Ratio() const { return frames.Percentile(99) / reference.Median(); }
+    double P999Ratio() const { return frames.Percentile(99.9) / reference.Median(); }
     double UpdateRatio() const { return logic.Median() / reference.Median(); }
 
     Samples frames;
