@@ -53,14 +53,22 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
+    MarkChangedRows(pixels);
+    std::ranges::copy(pixels, m_pixels.begin());
+}
+
+void Texture::SwapPixels(std::vector<Color32>& pixels) {
+    MarkChangedRows(pixels);
+    m_pixels.swap(pixels);
+}
+
+void Texture::MarkChangedRows(std::span<const Color32> pixels) {
     if (pixels.size() != m_pixels.size()) throw std::invalid_argument("the pixels do not fill the texture");
     if (pixels.empty()) return;
     const std::size_t rowBytes = m_width * sizeof(Color32);
     for (int y = 0; y < m_height; ++y) {
         const std::size_t row = IndexOf(0, y);
-        if (std::memcmp(&m_pixels[row], &pixels[row], rowBytes) == 0) continue;
-        std::memcpy(&m_pixels[row], &pixels[row], rowBytes);
-        MarkChanged(y);
+        if (std::memcmp(&m_pixels[row], &pixels[row], rowBytes) != 0) MarkChanged(y);
     }
 }
 

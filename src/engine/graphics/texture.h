@@ -47,6 +47,8 @@ public:
     std::span<const Color32> Pixels() const { return m_pixels; }
     /// Throws std::invalid_argument unless there are Width() * Height() of them.
     void SetPixels(std::span<const Color32> pixels);
+    /// Exchanges its pixels with those, as SetPixels would take them but without copying.
+    void SwapPixels(std::vector<Color32>& pixels);
 
     /// For the painter: the rows written since the last call.
     std::optional<Rows> TakeChangedRows();
@@ -56,6 +58,8 @@ private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
     void MarkChanged(int row);
+    /// Marks the rows in which those pixels differ from its own. Throws unless there are as many.
+    void MarkChangedRows(std::span<const Color32> pixels);
 
     int m_width;
     int m_height;

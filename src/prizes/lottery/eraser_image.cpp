@@ -2,10 +2,25 @@
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 
 namespace vidovaro {
+namespace {
+
+/// One thread composes the next covers of every surface. It outlives them all, and a cover that it composes
+/// holds its own share of the art.
+WorkerPool& CoverWorkers() {
+    static WorkerPool workers(1);
+    return workers;
+}
+
+bool IsReady(const std::future<Covering>& cover) {
+    return cover.valid() && cover.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
 
 void EraserImage::RestoreCanvas() {
     if (!m_textureDrawingAux) {
@@ -13,7 +28,20 @@ void EraserImage::RestoreCanvas() {
         m_textureDrawingAux.emplace(m_remTexture->Width(), m_remTexture->Height());
         imageCanvas->sprite = Sprite::FromTexture(m_textureDrawingAux->GetTexture());
     }
-    m_textureDrawingAux->Cover(*m_remTexture);
+    // A cover still being composed stays on its way for the next time.
+    Covering covering = IsReady(m_nextCover) ? m_nextCover.get() : Covering::Of(*m_remTexture);
+    m_textureDrawingAux->Cover(covering);
+    if (!m_nextCover.valid()) ComposeNextCover(std::move(covering.pixels));
+}
+
+bool EraserImage::IsNextCoverReady() const {
+    return IsReady(m_nextCover);
+}
+
+void EraserImage::ComposeNextCover(std::vector<Color32> buffer) {
+    m_nextCover = CoverWorkers().Run([art = m_remTexture, buffer = std::move(buffer)]() mutable {
+        return Covering::Of(*art, std::move(buffer));
+    });
 }
 
 TextureDrawingAux& EraserImage::GetDrawTex() {

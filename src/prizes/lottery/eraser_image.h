@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -28,13 +29,16 @@ public:
     /// Hears of each stroke that took something off, with the world point where it ended.
     std::function<void(Vec2)> onScratched;
 
-    /// Covers the surface again.
+    /// Covers the surface again, with a cover composed off the game's thread while the last one was scratched
+    /// when it is ready, else with one composed on the spot.
     void RestoreCanvas();
     void SetScratchFinished() { GetDrawTex().Clear(); }
     bool IsScratchFinished() { return GetErasePercentage() >= 1; }
     /// The share that is gone, with whatever the cover art leaves open from the start.
     float GetErasePercentage() { return GetDrawTex().GetErasePercentage(); }
     TextureDrawingAux& GetDrawTex();
+    /// The cover that the next RestoreCanvas takes has been composed.
+    bool IsNextCoverReady() const;
     void ClearCanvas() { GetDrawTex().Clear(eraseColor); }
 
     void EnableErase() { m_eraseEnabled = true; }
@@ -66,9 +70,12 @@ private:
     bool TakesStrokes();
     void Draw(const Stroke& stroke);
     Vec2 ToPixels(Vec2 screenPoint) const;
+    /// Starts composing the next cover in the memory of a spent one.
+    void ComposeNextCover(std::vector<Color32> buffer);
 
     std::optional<TextureDrawingAux> m_textureDrawingAux;
     std::shared_ptr<const Texture> m_remTexture;
+    std::future<Covering> m_nextCover;
     Mode m_mode = Mode::Eraser;
     Color m_drawingColor = kBlack;
     bool m_eraseEnabled = false;

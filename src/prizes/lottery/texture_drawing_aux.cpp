@@ -43,6 +43,12 @@ void FindCrossings(std::span<const Vec2> points, float y, std::vector<float>& cr
 
 }  // namespace
 
+Covering Covering::Of(const Texture& picture, std::vector<Color32> buffer) {
+    const std::span<const Color32> pixels = picture.Pixels();
+    buffer.assign(pixels.begin(), pixels.end());
+    return {std::move(buffer), static_cast<int>(std::ranges::count(pixels, 0, &Color32::a))};
+}
+
 TextureDrawingAux::TextureDrawingAux(int width, int height, int scale)
     : m_texture(std::make_shared<Texture>(width * scale, height * scale, kTransparent)),
       m_scale(scale),
@@ -58,8 +64,13 @@ void TextureDrawingAux::Clear(Color clearColor) {
 }
 
 void TextureDrawingAux::Cover(const Texture& picture) {
-    m_texture->SetPixels(picture.Pixels());
-    m_counter = static_cast<int>(std::ranges::count(picture.Pixels(), 0, &Color32::a));
+    Covering covering = Covering::Of(picture);
+    Cover(covering);
+}
+
+void TextureDrawingAux::Cover(Covering& covering) {
+    m_texture->SwapPixels(covering.pixels);
+    m_counter = covering.clear;
 }
 
 void TextureDrawingAux::SetPixel(int x, int y, Color32 color, bool eraserMode) {

@@ -8,6 +8,16 @@
 
 namespace vidovaro {
 
+/// A surface's pixels as a picture covers them, with how many of them are transparent. Making one reads
+/// nothing but the picture, so it may be made on any thread.
+struct Covering {
+    /// Fills the buffer, whatever it held, with the picture's pixels.
+    static Covering Of(const Texture& picture, std::vector<Color32> buffer = {});
+
+    std::vector<Color32> pixels;
+    int clear = 0;
+};
+
 /// Draws brush shapes into a texture and keeps a running count of its transparent pixels. Shapes visit only
 /// the pixels they cover. Coordinates count from the bottom left and are multiplied by the scale, except
 /// those of SetPixel. In eraser mode a pixel becomes the colour; otherwise the colour is blended over it.
@@ -29,6 +39,8 @@ public:
     void Clear(Color clearColor = kWhite.WithAlpha(0));
     /// Takes over a picture of exactly the surface's size.
     void Cover(const Texture& picture);
+    /// Takes over a covering of exactly the surface's size, and leaves in it the pixels that it replaced.
+    void Cover(Covering& covering);
     /// Ignored outside the texture.
     void SetPixel(int x, int y, Color32 color, bool eraserMode);
 

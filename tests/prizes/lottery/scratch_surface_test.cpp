@@ -1,4 +1,5 @@
 #include <array>
+#include <thread>
 
 #include "engine/core/random.h"
 #include "engine/graphics/canvas_group.h"
@@ -71,6 +72,27 @@ TEST(TextureDrawing, TheRunningShareAgreesWithThePixelsAfterAnyStrokes) {
         const Vec2 from = point();
         canvas.DrawPencil(from, point(), stroke % 9, stroke % 3 ? kErase : kInk, stroke % 2);
         ASSERT_EQ(canvas.GetErasePercentage() * 64 * 32, ClearPixels(canvas));
+    }
+}
+
+TEST(TextureDrawing, ACoveringFillsAnyBufferAndTakesThePlaceOfOnlyTheRowsThatDiffer) {
+    Texture picture(3, 4, kInk);
+    for (int x = 0; x < 3; ++x) picture.SetPixel(x, 0, kErase);
+    picture.SetPixel(1, 2, kErase);
+    for (std::vector<Color32> buffer :
+         {std::vector<Color32>(12, kErase), std::vector<Color32>(5, kInk), {}}) {
+        Covering covering = Covering::Of(picture, std::move(buffer));
+        EXPECT_TRUE(std::ranges::equal(covering.pixels, picture.Pixels()));
+        EXPECT_EQ(covering.clear, 4);
+
+        TextureDrawingAux canvas(3, 4);
+        canvas.GetTexture()->TakeChangedRows();
+        canvas.Cover(covering);
+        EXPECT_EQ(PictureOf(canvas), "### #.# ### ...");
+        EXPECT_FLOAT_EQ(canvas.GetErasePercentage(), 4.0f / 12);
+        const Texture::Rows rows = canvas.GetTexture()->TakeChangedRows().value();
+        EXPECT_EQ(std::pair(rows.begin, rows.end), std::pair(1, 4));
+        EXPECT_EQ(std::ranges::count(covering.pixels, 0, &Color32::a), 12) << "the pixels it replaced";
     }
 }
 
@@ -178,6 +200,29 @@ TEST_F(ScratchSurface, ACoverThatIsAlreadyOpenCountsAndOnlyAClearBrushUncovers) 
         PointerUp(test.to);
         const float change = surface->GetErasePercentage() - test.shareBefore;
         EXPECT_EQ((change > 0) - (change < 0), test.change) << change;
+    }
+}
+
+TEST_F(ScratchSurface, EachRestoreShowsTheWholeCoverWhetherItWasComposedAheadOrOnTheSpot) {
+    const std::span<const Color32> pixels = m_surface->GetDrawTex().GetTexture()->Pixels();
+    const std::vector<Color32> cover(pixels.begin(), pixels.end());
+    for (const bool composedAhead : {true, false, true, true, false}) {
+        SCOPED_TRACE(composedAhead ? "composed ahead" : "composed on the spot, most likely");
+        PointerDown({-80, -200});
+        PointerMove({280, -200});
+        PointerUp({280, -200});
+        ASSERT_GT(m_surface->GetErasePercentage(), 0);
+
+        if (composedAhead) {
+            for (int wait = 0; wait < 1000 && !m_surface->IsNextCoverReady(); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(m_surface->IsNextCoverReady());
+        } else {
+            m_surface->RestoreCanvas();  // The next cover has only just been asked for.
+        }
+        m_surface->RestoreCanvas();
+        EXPECT_TRUE(std::ranges::equal(m_surface->GetDrawTex().GetTexture()->Pixels(), cover));
+        EXPECT_EQ(m_surface->GetErasePercentage(), 0);
     }
 }
 
