@@ -51,7 +51,8 @@ void AddLotteryPages(Node& pages) {
 }
 
 void AddLotteryTag(Node& button) {
-    Node& tag = Badge(button, "FreeTag", "MENU_LOTTERY_FREE_TEXT", TopLeft(14, 10, 116, 54)).node;
+    // Across the left edge and below the top one, so that tilted it stays clear of the caption above.
+    Node& tag = Badge(button, "FreeTag", "MENU_LOTTERY_FREE_TEXT", Left(0, 18, 116, 54)).node;
     button.Add<TavrosiLottOnOff>().m_holder = tag.SetRotation(12).SetActive(false);
 }
 
