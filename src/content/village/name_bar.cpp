@@ -1,12 +1,16 @@
 #include "content/village/name_bar.h"
 
 #include "content/kit/kit.h"
+#include "engine/graphics/canvas.h"
 #include "game/hud/coin_text.h"
 #include "game/village/territory_name_bar.h"
 
 namespace vidovaro::content {
 
 namespace {
+
+/// Above the flying chest and the bomb's streak, which pass through the strip's band, and beneath every page.
+constexpr int kNewsOrder = -4;
 
 CoinText& AddCoins(Node& plate) {
     const CounterParts counter = Counter(plate, "Coins", "icons/coin", Right(168, 4, 250, 62));
@@ -20,6 +24,7 @@ void AddInfoStrip(TerritoryNameBar& nameBar, Node& bar) {
     Node& strip = Picture(bar, "InfoBar", "village/strip", At(0, -150, 760, 150)).Owner();
     nameBar.m_infoText = Label(strip, "InfoText", {}, Body(40).Colored(kWhite), Fill(36, 20, 36, 20));
     nameBar.m_infoText->outlineWidth = 1;
+    strip.Add<Canvas>(kNewsOrder);
     nameBar.m_infoBar = strip.SetActive(false);
 }
 
