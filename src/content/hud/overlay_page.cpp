@@ -8,6 +8,7 @@
 #include "engine/graphics/canvas_group.h"
 #include "framework/animation/idle_motions.h"
 #include "framework/feedback/buy_button_behavior.h"
+#include "framework/feedback/fade_in.h"
 #include "game/hud/bottom_bar_handler.h"
 #include "game/hud/coin_text.h"
 #include "game/hud/count_texts.h"
@@ -102,14 +103,18 @@ void AddButtons(UIOverlay& page) {
     record.node.SetActive(false);
 }
 
+/// In the sky below the band of the name bars, their news and the flying chest, and above the result
+/// banner, between the columns of buttons: there it covers none of them, over the slot machine, an attack,
+/// a raid or Build. It rises a little into place rather than crossing them.
 void AddQuestBar(UIOverlay& page) {
-    auto& notice = Group(page, "QuestNotice", Top(0, 300)).Add<MissionCompleteBar>();
+    auto& notice = Group(page, "QuestNotice", Top(0, 725)).Add<MissionCompleteBar>();
     notice.Owner().Add<Canvas>(kInFrontOrder);
     Node& panel = Card(notice, "Panel", At(0, 0, 740, 150), CardTone::Gold).SetActive(false);
+    panel.Add<UIFadeIn>();
     Picture(panel, "menu/quests", Left(84, 6, 120));
     Label(panel, "MENU_QUEST_COMPLETE_TEXT", Heading(42).Left(), Fill(160, 76, 30, 14));
     notice.m_questText = Label(panel, "QuestText", {}, Body(38).Left(), Fill(160, 26, 30, 72));
-    notice.m_movHelper = SlideIn(panel, {0, 420});
+    notice.m_movHelper = SlideIn(panel, {0, -60});
 }
 
 void AddBottomBar(UIOverlay& page) {
