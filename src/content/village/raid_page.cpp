@@ -27,10 +27,13 @@ SafeBoxNode& AddSafe(Node& glows, Node& vault, int number, const Place& place) {
     return safe;
 }
 
+/// Each key lies in a slot of its shape, which stays when the key is used.
 RaidKeyHandler& AddKeys(Node& vault) {
     auto& keys = Card(vault, "Keys", Top(-230, 76, 340, 100)).Add<RaidKeyHandler>();
-    for (const float x : {-100.0f, 0.0f, 100.0f})
+    for (const float x : {-100.0f, 0.0f, 100.0f}) {
+        Picture(keys, "Slot", "raid/key_socket", At(x, 4, 88));
         keys.m_keys.emplace_back(Picture(keys, "Key", "icons/key", At(x, 4, 88)));
+    }
     return keys;
 }
 
