@@ -84,9 +84,11 @@ void AddPayoutCard(TavrosiGetPuzzlePage& page) {
         WithSymbolOf(Currency::Pearl,
                      Label(card, "PayoutText", {}, Heading(70).Left().OneLine(), TopLeft(420, 108, 420, 92)));
     Label(card, "Terms", PayoutTerms(page.PAYOUT), Body(30), BottomBand(64, 78, 24));
-    const auto withdraw = TextButton(card, "WithDrawNowButton", "MENU_PUZZLE_COLLECT_TEXT", Hue::Green,
+    // Locked as a redeem button is while the balance falls short, until the board is full.
+    const auto withdraw = TextButton(card, "WithDrawNowButton", "MENU_PUZZLE_COLLECT_TEXT", Hue::Gold,
                                      TopRight(190, 84, 320, 116));
     page.m_withDrawBehaviour = withdraw.node.Add<PPBarBehaviour>();
+    page.m_withDrawLock = Picture(withdraw.face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner();
 }
 
 /// The two ways to a piece, and the odds of the first.

@@ -84,6 +84,7 @@ void TavrosiGetPuzzlePage::UpdateStatus() {
     m_pieceOffers->SetActive(!isFull);
     m_completeNotice->SetActive(isFull);
     m_withDrawBehaviour->SetEnabled(isFull);
+    m_withDrawLock->SetActive(!isFull);
 }
 
 void TavrosiGetPuzzlePage::OnButtonClicked(Button& button) {

@@ -34,6 +34,8 @@ public:
     Handle<TavrosiPuzzleBoardHandler> m_boardHandler;
     Handle<TavrosiGotPuzzleGlowEffect> m_glowEffect;
     Handle<PPBarBehaviour> m_withDrawBehaviour;
+    /// The lock on the withdraw button, shown until the board is full.
+    Handle<Node> m_withDrawLock;
 
     /// The videos, watched anywhere in the game, that count toward the next piece.
     static int GetAdsCount();
