@@ -103,18 +103,18 @@ void AddButtons(UIOverlay& page) {
     record.node.SetActive(false);
 }
 
-/// In the sky below the band of the name bars, their news and the flying chest, and above the result
-/// banner, between the columns of buttons: there it covers none of them, over the slot machine, an attack,
-/// a raid or Build. It rises a little into place rather than crossing them.
+/// In the sky between the band of the name bars, their news and the flying chest with its prize, and the
+/// result banner, and between the columns of buttons: there it covers none of them, over the slot machine,
+/// an attack, a raid or Build. It rises a little into place rather than crossing them.
 void AddQuestBar(UIOverlay& page) {
-    auto& notice = Group(page, "QuestNotice", Top(0, 725)).Add<MissionCompleteBar>();
+    auto& notice = Group(page, "QuestNotice", Top(0, 757)).Add<MissionCompleteBar>();
     notice.Owner().Add<Canvas>(kInFrontOrder);
-    Node& panel = Card(notice, "Panel", At(0, 0, 740, 150), CardTone::Gold).SetActive(false);
+    Node& panel = Card(notice, "Panel", At(0, 0, 740, 104), CardTone::Gold).SetActive(false);
     panel.Add<UIFadeIn>();
-    Picture(panel, "menu/quests", Left(84, 6, 120));
-    Label(panel, "MENU_QUEST_COMPLETE_TEXT", Heading(42).Left(), Fill(160, 76, 30, 14));
-    notice.m_questText = Label(panel, "QuestText", {}, Body(38).Left(), Fill(160, 26, 30, 72));
-    notice.m_movHelper = SlideIn(panel, {0, -60});
+    Picture(panel, "menu/quests", Left(70, 2, 88));
+    Label(panel, "MENU_QUEST_COMPLETE_TEXT", Heading(36).Left().OneLine(), Fill(136, 50, 28, 8));
+    notice.m_questText = Label(panel, "QuestText", {}, Body(32).Left().OneLine(), Fill(136, 10, 28, 50));
+    notice.m_movHelper = SlideIn(panel, {0, -40});
 }
 
 void AddBottomBar(UIOverlay& page) {
