@@ -5,6 +5,8 @@
 #include "content/redeem/redeem_parts.h"
 #include "engine/core/prefs.h"
 #include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "framework/feedback/inform_scroll_text.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
@@ -265,6 +267,40 @@ TEST_F(Redeem, WithdrawalsGetARowEachAndPayOnceWhateverTheStoredCount) {
     EXPECT_TRUE(Record::IsItemRedeemed("PearlLOTT", 1));
     EXPECT_TRUE(rows[0]->IsWaitingForTransfer());
     EXPECT_FALSE(rows[1]->Owner().IsActive());
+}
+
+/// The line of the panel's ticker, or nothing while its bar is hidden.
+std::optional<std::string> TickerLine(const UIPPWalletHandler& panel) {
+    if (!panel.m_tickerBar->IsActive()) return std::nullopt;
+    return panel.m_ticker->m_text->PlainText();
+}
+
+TEST_F(Redeem, AWithdrawalIsOnItsWalletsTickerFromItsOrderToItsDelivery) {
+    auto& page = AddWithdrawPage<WalletOnlyPage>(Wallet::Lottery);
+    const TavrosiPPCardHandler::WalletScope lottery(Wallet::Lottery);
+    const UIPPWalletHandler& panel = *page.m_withdrawHandler->m_walletHandler;
+    page.Enable(true);
+    page.m_withdrawHandler->Show();
+    EXPECT_EQ(TickerLine(panel), std::nullopt);
+
+    Record::AddCarats("Pearl", 2);
+    Press(page, "PPWithdrawButton");
+    Press(page, "SendReviewButton");
+    const UIPPPackage& row = *panel.m_pps.front();
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_THAT(TickerLine(panel).value_or(""),
+                    testing::AllOf(testing::HasSubstr("buys"), testing::HasSubstr("40,000 coins")))
+            << line;
+        RunSeconds(7);
+    }
+
+    Pass(10min + 1s);
+    Press(row, "PPRedeemPassButton");
+    Pass(2min);
+    RunSeconds(10);
+    EXPECT_FALSE(row.Owner().IsActive());
+    EXPECT_THAT(TickerLine(panel).value_or(""),
+                testing::AllOf(testing::HasSubstr("received"), testing::HasSubstr("40,000 coins")));
 }
 
 /// Keeps the toasts that it shows.
