@@ -40,6 +40,8 @@ protected:
         Prefs::SetInt("ZUP_VORNEL_FREE_CARATS_COLLECT_PP", 0);
         Prefs::SetInt("ZUP_VORNEL_FREE_CARATS_COLLECT_AM", 0);
         Prefs::SetInt("ZUP_QX_TUT_PP_SHOWN", 1);
+        // The lottery's FREE tag shows once its trial popup has.
+        Prefs::SetInt("ZUP_QX_1102_LOTTERY_TRIAL_POPUP", 1);
         Launch(Prizes::On);
     }
 
@@ -121,6 +123,16 @@ TEST_P(VillageLayout, TheNewsUnderTheNameIsDrawnOverTheFlyingChestAndTheBombsStr
     EXPECT_GT(news, DrawOrderOf(*VidovaroGameManager::I->m_flyingChest->m_flyingPPObj));
     EXPECT_GT(news, DrawOrderOf(*Map().m_bombAttackHandler->m_bombLine));
     EXPECT_LT(news, DrawOrderOf(UIOverlay::I->Owner()));
+}
+
+TEST_P(VillageLayout, TheLotterysFreeTagLeavesThePuzzleButtonAboveInSight) {
+    RunSeconds(1);
+    const Node& topBar = FindPage<UIHud>()->Owner();
+    const Node& tag = *topBar.FindDescendant("LotteryButton")->FindDescendant("FreeTag");
+    const Node& puzzle = *topBar.FindDescendant("PuzzleExchangeButton");
+    ASSERT_TRUE(tag.IsActiveInScene());
+    for (const Node* part : std::initializer_list<const Node*>{&puzzle, puzzle.FindDescendant("Caption")})
+        EXPECT_FALSE(Overlap(tag.WorldBounds(), part->WorldBounds())) << part->Name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, VillageLayout,
