@@ -1,12 +1,20 @@
 #include "prizes/lottery/lottery_page.h"
 
 #include "engine/core/prefs.h"
+#include "engine/graphics/clip_rect.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "framework/feedback/inform_scroll_text.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/tutorial/tut_page.h"
 #include "prizes/lottery/eraser_image.h"
 #include "prizes/lottery/lottery_table.h"
 #include "prizes/lottery/ticket_nodes.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/record/dumbrel_user_data.h"
+#include "prizes/redeem/package_entity.h"
+#include "prizes/wallet/wallet_handler.h"
+#include "prizes/wallet/withdraw_handler.h"
 #include "support/game_test.h"
 
 namespace vidovaro {
@@ -60,6 +68,14 @@ protected:
 
     Handle<TavrosiLottPage> m_page;
 };
+
+/// The ticker's label is shown with a text, and its middle is inside the window that clips it.
+bool IsLineInSight(const InformScrollText& ticker) {
+    const Node& label = ticker.m_text->Owner();
+    const std::optional<Rect> window = ClipRect::Around(label);
+    return label.IsActiveInScene() && !ticker.m_text->PlainText().empty() && window &&
+           window->Contains(label.WorldBounds().Center());
+}
 
 TEST_F(LotteryPage, TheBallComesFirstAndEachHintShowsOnce) {
     Rig({});
@@ -160,6 +176,61 @@ TEST_F(LotteryPage, ADamagedTicketNeverBlocksTheLottery) {
     Prefs::SetString(TavrosiLottPrizeNode::GetNumberSaveText(3), "garbage");
     Open();
     EXPECT_EQ(TavrosiLottPage::GetLotteryCount(), 2);
+}
+
+TEST_F(LotteryPage, AWithdrawalKeepsALineInSightOnTheWalletsTickerUntilItIsDelivered) {
+    // A line is out of sight for about a second while the next one comes in.
+    constexpr float kChangeOfLine = 1.5f;
+    HideTutorial();
+    const UIPPWalletHandler& panel = *m_page->m_withdrawHandler->m_walletHandler;
+    // The longest time for which the bar showed without a line.
+    float gap = 0;
+    float longestGap = 0;
+    const auto runUntil = [&](const std::function<bool()>& done, double seconds) {
+        for (auto frames = std::lround(seconds / kFrame); frames > 0 && !done(); --frames) {
+            RunFrames();
+            const bool empty = panel.m_tickerBar->IsActiveInScene() && !IsLineInSight(*panel.m_ticker);
+            gap = empty ? gap + kFrame : 0;
+            longestGap = std::max(longestGap, gap);
+        }
+        return done();
+    };
+    const auto run = [&](double seconds) { runUntil([] { return false; }, seconds); };
+    const auto press = [&](const Node& within, std::string_view name) {
+        for (const Button* button : within.GetAllInChildren<Button>(Search::ActiveOnly)) {
+            if (button->Owner().Name() == name) return Tap(button->Owner());
+        }
+        ADD_FAILURE() << "no " << name;
+    };
+
+    TavrosiDumbrelUserData::AddCarats("Pearl", 2);
+    run(1);
+    Press("ScratchWithDrawButton");
+    run(1);
+    EXPECT_FALSE(panel.m_tickerBar->IsActiveInScene());
+    press(m_page->Owner(), "PPWithdrawButton");
+    run(1);
+    press(m_page->Owner(), "SendReviewButton");
+    run(1);
+    EXPECT_TRUE(IsLineInSight(*panel.m_ticker));
+
+    // The whole first stage, with the view and the page left and opened again on the way.
+    run(100.2);
+    Press("WalletExitButton");
+    run(30);
+    Press("ScratchWithDrawButton");
+    run(200.3);
+    Press("ExitButton");
+    run(30);
+    Open();
+    Press("ScratchWithDrawButton");
+    const UIPPPackage& row = *panel.m_pps.front();
+    ASSERT_TRUE(runUntil([&] { return row.IsWaitingForTransfer(); }, 600));
+    press(row.Owner(), "PPRedeemPassButton");
+    ASSERT_TRUE(runUntil([] { return TavrosiDumbrelUserData::IsItemRedeemed("PearlLOTT", 0); }, 200));
+    run(10);
+    EXPECT_TRUE(IsLineInSight(*panel.m_ticker));
+    EXPECT_LT(longestGap, kChangeOfLine);
 }
 
 }  // namespace
