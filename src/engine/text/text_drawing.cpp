@@ -1,5 +1,9 @@
 #include "engine/text/text_drawing.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/graphics/painter.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
@@ -28,13 +32,23 @@ public:
         }
     }
 
-    /// Draws every glyph, spread and moved; in `color` if one is given, else in its own.
+    /// Draws every glyph, spread and moved; in `color` if one is given, else in its own. The glyphs of a text
+    /// may lie on several pages of the atlas, so they are drawn page by page, in one call for each: glyphs of
+    /// one pass hardly overlap, and where they do in one colour, the order does not show.
     void DrawGlyphs(float spread, Vec2 offset, std::optional<Color> color) const {
+        std::vector<PlacedGlyph> glyphs;
+        glyphs.reserve(m_layout.characters.size());
         for (const PlacedCharacter& each : m_layout.characters) {
             if (!each.glyph.face || !m_painter.Shows(InEms(each, kGlyphReach))) continue;
             const Color own = ColorOf(each);
             const Color drawn = color ? color->WithAlpha(color->a * own.a) : own;
-            DrawGlyph(each, spread * m_layout.scale, offset * m_layout.scale, drawn);
+            if (auto glyph = Place(each, spread * m_layout.scale, offset * m_layout.scale, drawn))
+                glyphs.push_back(*glyph);
+        }
+        std::ranges::stable_sort(glyphs, {}, &PlacedGlyph::texture);
+        for (const PlacedGlyph& glyph : glyphs) {
+            m_painter.UseRaster({.texture = glyph.texture, .opaque = {}});
+            m_painter.Quad(glyph.rect, glyph.color, glyph.uv);
         }
     }
 
@@ -62,9 +76,17 @@ private:
         return tagged ? tagged->WithAlpha(tagged->a * m_look.color.a) : m_look.color;
     }
 
-    void DrawGlyph(const PlacedCharacter& character, float spread, Vec2 offset, Color color) const {
+    struct PlacedGlyph {
+        platform::TextureId texture;
+        Rect rect;
+        Color color;
+        Rect uv;
+    };
+
+    std::optional<PlacedGlyph> Place(const PlacedCharacter& character, float spread, Vec2 offset,
+                                     Color color) const {
         const int wanted = Saturate(std::round(character.size * m_pixelsPerUnit));
-        if (wanted < 1) return;
+        if (wanted < 1) return std::nullopt;
         const int pixelsPerEm = std::min(wanted, GlyphAtlas::kLargestPixelsPerEm);
         const float unitsPerPixel =
             static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / m_pixelsPerUnit;
@@ -74,9 +96,10 @@ private:
 
         Vec2 pen = m_origin + character.pen + Vec2{bold, 0};
         pen = (m_look.steady ? m_painter.SnapToPixel(pen) : pen) + offset;
-        m_painter.UseRaster({.texture = entry.texture, .opaque = {}});
-        m_painter.Quad({pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel}, color,
-                       entry.uv);
+        return PlacedGlyph{entry.texture,
+                           {pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel},
+                           color,
+                           entry.uv};
     }
 
     Painter& m_painter;
