@@ -109,6 +109,7 @@ void AddButtons(UIOverlay& page) {
 void AddQuestBar(UIOverlay& page) {
     auto& notice = Group(page, "QuestNotice", Top(0, 757)).Add<MissionCompleteBar>();
     notice.Owner().Add<Canvas>(kInFrontOrder);
+    page.m_inFrontParts.emplace_back(notice.Owner().Add<CanvasGroup>());
     Node& panel = Card(notice, "Panel", At(0, 0, 740, 104), CardTone::Gold).SetActive(false);
     panel.Add<UIFadeIn>();
     Picture(panel, "menu/quests", Left(70, 2, 88));
@@ -120,6 +121,7 @@ void AddQuestBar(UIOverlay& page) {
 void AddBottomBar(UIOverlay& page) {
     auto& bar = Group(page, "BottomBar").Add<BottomBarHandler>();
     OwnLayer(bar, kInFrontOrder);
+    page.m_inFrontParts.emplace_back(bar.Owner().Add<CanvasGroup>());
     Image& panel = Picture(bar, "Panel", "village/strip", Bottom(0, 200, 1020, 370));
     panel.raycastTarget = true;
     bar.m_movHelper = SlideIn(panel, {0, -440});

@@ -151,12 +151,8 @@ void PageManager::OnMenuHidingChanged() {
 void PageManager::GateTouches() {
     bool underModal = false;
     for (TavrosiUIPage* page : m_activedMenus) {
-        if (underModal) {
-            page->DisableRaycaster();
-        } else {
-            page->EnableRaycaster();
-            underModal = page->IsModalUI();
-        }
+        page->SetCoveredByModal(underModal);
+        underModal = underModal || page->IsModalUI();
     }
 }
 

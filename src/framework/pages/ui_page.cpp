@@ -102,11 +102,22 @@ void TavrosiUIPage::HideBehindOtherPages() {
     if (m_helper.HasChanged() && TavrosiAllUIHandler::I) TavrosiAllUIHandler::I->OnMenuHidingChanged();
     m_canvasGroup->alpha = hide ? 0 : 1;
     m_canvasGroup->interactable = !hide;
-    hide ? DisableRaycaster() : EnableRaycaster();
+    const bool takesTouches = !hide && !m_coveredByModal;
+    takesTouches ? EnableRaycaster() : DisableRaycaster();
     // A layer of its own, such as a dialog drawn above other pages, would take touches unseen.
-    if (!m_helper.HasChanged()) return;
+    if (m_helper.HasChanged()) SetLayersTakeTouches(takesTouches);
+}
+
+void TavrosiUIPage::SetCoveredByModal(bool covered) {
+    m_coveredByModal = covered;
+    const bool takesTouches = !covered && !m_helper.Hides();
+    takesTouches ? EnableRaycaster() : DisableRaycaster();
+    SetLayersTakeTouches(takesTouches);
+}
+
+void TavrosiUIPage::SetLayersTakeTouches(bool take) {
     for (TavrosiRadiusRaycaster* layer : Owner().GetAllInChildren<TavrosiRadiusRaycaster>()) {
-        if (layer != m_raycaster.Get()) layer->SetEnabled(!hide);
+        if (layer != m_raycaster.Get()) layer->SetEnabled(take);
     }
 }
 

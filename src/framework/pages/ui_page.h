@@ -86,6 +86,10 @@ public:
 
     void EnableRaycaster();
     void DisableRaycaster();
+    /// The manager's gating: whether a modal page lies above this one. A covered page takes no touches, not
+    /// even through a layer of its own, until the manager uncovers it.
+    void SetCoveredByModal(bool covered);
+    bool IsCoveredByModal() const { return m_coveredByModal; }
 
     /// Binds the page's buttons to OnButtonClicked; with `reset`, looks for them again first.
     void UpdateButtonOnClickedListenter(bool reset);
@@ -116,6 +120,8 @@ private:
     void FindButtons();
     void Fade();
     void HideBehindOtherPages();
+    /// Switches the raycasters of the page's own layers, beside its own.
+    void SetLayersTakeTouches(bool take);
 
     std::vector<Handle<UIMovHelper>> m_moveUIs;
     std::vector<Handle<Button>> m_buttons;
@@ -123,6 +129,7 @@ private:
     float m_fTransitionFactor = 0;
     float m_fVelocity = 0;
     int m_index = -1;
+    bool m_coveredByModal = false;
 };
 
 }  // namespace vidovaro

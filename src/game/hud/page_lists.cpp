@@ -1,6 +1,9 @@
 #include "game/hud/page_lists.h"
 
 #include "framework/pages/all_ui_handler.h"
+#include "framework/pages/message_box.h"
+#include "framework/pages/text_popup_menu.h"
+#include "framework/rating/rate_popup.h"
 #include "game/attack/ui_attack.h"
 #include "game/attack/ui_attack_recording.h"
 #include "game/chips/ui_get_more_chips.h"
@@ -45,6 +48,9 @@ std::vector<PageType> Pausing() {
         typeid(TavrosiCollectPuzzlePage),   //
         typeid(TavrosiGetPuzzlePage),       //
         typeid(UIBuyPP),                    //
+        typeid(TavrosiRatePopup),           //
+        typeid(UITextPopupMenu),            //
+        typeid(UIZupMessageBox),            //
     };
 }
 

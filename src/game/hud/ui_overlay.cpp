@@ -57,6 +57,7 @@ void UIOverlay::OnFrame() {
     const bool isFree = !SlotMachine::I || !SlotMachine::I->HaveOverlayUI(true);
     m_buttonFadeCG->alpha = isFree ? 1 : 0;
     m_buttonFadeCG->interactable = m_buttonFadeCG->blocksRaycasts = isFree;
+    for (CanvasGroup* part : m_inFrontParts) part->alpha = IsCoveredByModal() ? 0 : 1;
     UpdateAttackRecordButton();
 }
 

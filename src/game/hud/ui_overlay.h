@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/pages/ui_page.h"
 
@@ -32,6 +33,10 @@ public:
     Handle<BuyButtonBehavior> m_coinBehavior;
     Handle<Node> m_hapticsOff;
     Handle<CanvasGroup> m_buttonFadeCG;
+    /// The parts drawn in front of the pages opened over the overlay, such as the bottom bar and the quest
+    /// notice. They step aside while a modal page covers the overlay, so that a dialog is never drawn under
+    /// them.
+    std::vector<Handle<CanvasGroup>> m_inFrontParts;
 
     /// The result banner or the name input shows.
     bool IsShowing() const;

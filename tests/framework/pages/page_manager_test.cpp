@@ -229,6 +229,36 @@ TEST_F(PageManagerTest, ALayerOfItsOwnHidesWithThePageAndTakesNoTouchesMeanwhile
     EXPECT_TRUE(layer->IsRunning());
 }
 
+TEST_F(PageManagerTest, APageUnderAModalOneTakesNoTouchesThroughItsLayersOrItsHidingList) {
+    // Such as the result bar of an attack, drawn in front of the pages, under the rating dialog.
+    Node& bar = m_home->Owner().AddChild("Bar");
+    bar.Add<Canvas>(TavrosiUIPage::kTopmostOrder - 1);
+    const Handle<TavrosiRadiusRaycaster> layer = bar.Add<TavrosiRadiusRaycaster>();
+    m_home->m_helper.AddMenu(typeid(Banner));
+    m_home->Enable(true);
+    RunFrames();
+    ASSERT_TRUE(layer->IsRunning());
+
+    m_modal->Enable(true);
+    RunFrames();
+    EXPECT_FALSE(m_home->TakesTouches());
+    EXPECT_FALSE(layer->IsRunning());
+
+    // Its hiding page comes and goes beneath the modal one.
+    m_banner->Enable(true);
+    m_modal->Enable(true);
+    RunFrames();
+    m_banner->Enable(false);
+    RunFrames();
+    EXPECT_FALSE(m_home->TakesTouches());
+    EXPECT_FALSE(layer->IsRunning());
+
+    m_modal->Enable(false);
+    RunFrames();
+    EXPECT_TRUE(m_home->TakesTouches());
+    EXPECT_TRUE(layer->IsRunning());
+}
+
 TEST_F(PageManagerTest, TheBackKeyReachesEveryPageThatHasFadedInAndTakesInput) {
     m_modal->m_dontUseRaycaster = true;
     m_home->Enable(true);
