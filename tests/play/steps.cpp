@@ -17,8 +17,10 @@ constexpr const char* kPearlWallet = "UIHud/PearlButton";
 
 /// What a player who takes every reward presses first.
 constexpr const char* kWantedButtons[] = {
-    "CloseVideoButton",    "CollectButton",  "CollectWithAdButton", "WatchAdsButton", "UIOverlay/OkButton",
-    "UIAttack/StopButton", "SafeBoxButton1", "SafeBoxButton2",      "SafeBoxButton3", "SafeBoxButton4"};
+    "CloseVideoButton", "CollectButton", "CollectWithAdButton", "WatchAdsButton", "UIOverlay/OkButton",
+    "UIAttack/StopButton", "SafeBoxButton1", "SafeBoxButton2", "SafeBoxButton3", "SafeBoxButton4",
+    // The rating after an attack, which keeps the attack's result bar beneath it until it is answered.
+    "TavrosiRatePopup/ExitButton"};
 
 bool IsAtMachine(const GameState& state) {
     return state.CanTap(kSpin) && state.CanTap(kPearlWallet);

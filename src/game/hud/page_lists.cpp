@@ -12,6 +12,9 @@
 #include "game/upgrade/ui_overview_map.h"
 #include "game/upgrade/ui_upgrade.h"
 #include "prizes/chests/ui_buy_pp.h"
+#include "prizes/dormant/ui_coins_add.h"
+#include "prizes/dormant/ui_pp_add_token.h"
+#include "prizes/dormant/ui_pp_newbie_gift.h"
 #include "prizes/lottery/lottery_page.h"
 #include "prizes/lottery/trial_popup.h"
 #include "prizes/mall/announcements.h"
@@ -51,6 +54,9 @@ std::vector<PageType> Pausing() {
         typeid(TavrosiRatePopup),           //
         typeid(UITextPopupMenu),            //
         typeid(UIZupMessageBox),            //
+        typeid(UIPPAddToken),               //
+        typeid(UICoinsAdd),                 //
+        typeid(UIPPNewbieGift),             //
     };
 }
 
@@ -67,6 +73,9 @@ std::vector<PageType> HidingTheOverlay() {
         typeid(TavrosiLottPage),            //
         typeid(TavrosiRedeemCashPage),      //
         typeid(UIPPAdd),                    //
+        typeid(UIPPAddToken),               //
+        typeid(UICoinsAdd),                 //
+        typeid(UIPPNewbieGift),             //
         typeid(TavrosiPuzzleRedeemPage),    //
         typeid(TavrosiCollectPuzzlePage),   //
         typeid(TavrosiGetPuzzlePage),       //

@@ -11,7 +11,8 @@ namespace vidovaro::PageLists {
 std::vector<PageType> Pausing();
 /// While one of these is open, the slot machine ducks out of the way.
 std::vector<PageType> LoweringTheMachine();
-/// While one of these is enabled, the overlay hides.
+/// While one of these is enabled, the overlay hides. The reward popups among them bring counters of their
+/// own, which would lie over the overlay's and the top bar's.
 std::vector<PageType> HidingTheOverlay();
 
 /// Gives the pages that open by themselves their turn, up to the first that does. The slot machine calls
