@@ -16,13 +16,12 @@
 #include "game/village/vidovaro_game_manager.h"
 #include "prizes/chests/chest_flying.h"
 #include "support/game_test.h"
+#include "support/layout_test.h"
 
 namespace vidovaro {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using test::Overlap;
 
 int DrawOrderOf(const Node& node) {
     for (const Node* at = &node; at; at = at->Parent()) {
@@ -135,12 +134,7 @@ TEST_P(VillageLayout, TheLotterysFreeTagLeavesThePuzzleButtonAboveInSight) {
         EXPECT_FALSE(Overlap(tag.WorldBounds(), part->WorldBounds())) << part->Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, VillageLayout,
-                         testing::Values(Vec2{1080, 2340}, Vec2{1080, 1920}, Vec2{1440, 1920}),
-                         [](const testing::TestParamInfo<Vec2>& window) {
-                             return std::to_string(static_cast<int>(window.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(window.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, VillageLayout, test::WindowShapes(), test::WindowName);
 
 }  // namespace
 }  // namespace vidovaro

@@ -3,13 +3,12 @@
 #include "engine/graphics/canvas_group.h"
 #include "framework/feedback/popup_text.h"
 #include "support/engine_test.h"
+#include "support/layout_test.h"
 
 namespace vidovaro::content {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using test::Overlap;
 
 class ToastLayoutTest : public test::EngineTest {};
 

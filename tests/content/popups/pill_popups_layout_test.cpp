@@ -7,13 +7,12 @@
 #include "prizes/dormant/ui_pp_newbie_gift.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "support/game_test.h"
+#include "support/layout_test.h"
 
 namespace vidovaro {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using test::Overlap;
 
 /// The popups that bring counters of their own, in windows of the tallest, the reference and the widest
 /// shape.
@@ -63,12 +62,7 @@ TEST_P(PillPopupsLayout, ThePillsOfARewardPopupLieOverNoPartOfTheTopBarOrTheOver
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PillPopupsLayout,
-                         testing::Values(Vec2{1080, 2340}, Vec2{1080, 1920}, Vec2{1440, 1920}),
-                         [](const testing::TestParamInfo<Vec2>& window) {
-                             return std::to_string(static_cast<int>(window.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(window.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, PillPopupsLayout, test::WindowShapes(), test::WindowName);
 
 }  // namespace
 }  // namespace vidovaro

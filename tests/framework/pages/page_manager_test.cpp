@@ -64,7 +64,23 @@ protected:
         });
     }
 
+    /// Opens the home page, which hides behind the banner, with a layer of its own drawn above the pages.
+    void OpenHomeWithALayer() {
+        Node& layer = m_home->Owner().AddChild("Layer");
+        layer.Add<Canvas>(TavrosiUIPage::kTopmostOrder - 1);
+        m_layer = layer.Add<TavrosiRadiusRaycaster>();
+        m_home->m_helper.AddMenu(typeid(Banner));
+        m_home->Enable(true);
+        RunFrames();
+    }
+
+    void ExpectHomeTakesTouches(bool takes) {
+        EXPECT_EQ(m_home->TakesTouches(), takes);
+        EXPECT_EQ(m_layer->IsRunning(), takes);
+    }
+
     Handle<TavrosiAllUIHandler> m_manager;
+    Handle<TavrosiRadiusRaycaster> m_layer;
     Handle<Home> m_home;
     Handle<Modal> m_modal;
     Handle<Banner> m_banner;
@@ -210,39 +226,24 @@ TEST_F(PageManagerTest, AModalPageOpenedOverOneItHidesBehindLeavesThatOneItsTouc
 
 TEST_F(PageManagerTest, ALayerOfItsOwnHidesWithThePageAndTakesNoTouchesMeanwhile) {
     // Such as a dialog that stands above the pages that are opened over its page.
-    Node& curtain = m_home->Owner().AddChild("Curtain");
-    curtain.Add<Canvas>(TavrosiUIPage::kTopmostOrder - 1);
-    const Handle<TavrosiRadiusRaycaster> layer = curtain.Add<TavrosiRadiusRaycaster>();
-    m_home->m_helper.AddMenu(typeid(Banner));
-    m_home->Enable(true);
-    RunFrames();
-    EXPECT_TRUE(layer->IsRunning());
+    OpenHomeWithALayer();
+    ExpectHomeTakesTouches(true);
 
     m_banner->Enable(true);
     RunFrames();
-    EXPECT_FALSE(m_home->TakesTouches());
-    EXPECT_FALSE(layer->IsRunning());
+    ExpectHomeTakesTouches(false);
 
     m_banner->Enable(false);
     RunFrames();
-    EXPECT_TRUE(m_home->TakesTouches());
-    EXPECT_TRUE(layer->IsRunning());
+    ExpectHomeTakesTouches(true);
 }
 
 TEST_F(PageManagerTest, APageUnderAModalOneTakesNoTouchesThroughItsLayersOrItsHidingList) {
     // Such as the result bar of an attack, drawn in front of the pages, under the rating dialog.
-    Node& bar = m_home->Owner().AddChild("Bar");
-    bar.Add<Canvas>(TavrosiUIPage::kTopmostOrder - 1);
-    const Handle<TavrosiRadiusRaycaster> layer = bar.Add<TavrosiRadiusRaycaster>();
-    m_home->m_helper.AddMenu(typeid(Banner));
-    m_home->Enable(true);
-    RunFrames();
-    ASSERT_TRUE(layer->IsRunning());
-
+    OpenHomeWithALayer();
     m_modal->Enable(true);
     RunFrames();
-    EXPECT_FALSE(m_home->TakesTouches());
-    EXPECT_FALSE(layer->IsRunning());
+    ExpectHomeTakesTouches(false);
 
     // Its hiding page comes and goes beneath the modal one.
     m_banner->Enable(true);
@@ -250,13 +251,11 @@ TEST_F(PageManagerTest, APageUnderAModalOneTakesNoTouchesThroughItsLayersOrItsHi
     RunFrames();
     m_banner->Enable(false);
     RunFrames();
-    EXPECT_FALSE(m_home->TakesTouches());
-    EXPECT_FALSE(layer->IsRunning());
+    ExpectHomeTakesTouches(false);
 
     m_modal->Enable(false);
     RunFrames();
-    EXPECT_TRUE(m_home->TakesTouches());
-    EXPECT_TRUE(layer->IsRunning());
+    ExpectHomeTakesTouches(true);
 }
 
 TEST_F(PageManagerTest, TheBackKeyReachesEveryPageThatHasFadedInAndTakesInput) {
