@@ -12,6 +12,8 @@
 //   p999_ratio    the largest of the scenes' 99.9th percentiles, over the reference frame, "slow disk"
 //                 included: the scene that auto-spins while every sync of the store takes 30 ms longer
 //   update_ratio  the largest of the scenes' median logic times (the store's commit included), likewise
+//   open_ratio    the worst frame in which a page opened for the first time in the game ("page open": the
+//                 prizes, lottery, mall, puzzle, quests and map pages, each from the slot machine), likewise
 //   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
 //   launches
 //                 of the game (this program, with "--run first-frame"), over that of 9 starts of the
@@ -37,7 +39,7 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 
-  --run speed        prints a table, and then the six figures as JSON (the default)
+  --run speed        prints a table, and then the seven figures as JSON (the default)
   --run soak         checks that memory does not grow over a game hour of auto-spin
   --run first-frame  prints a line once the game has presented its first frame, and quits
 )";
@@ -53,12 +55,13 @@ struct Figure {
 };
 
 struct Figures {
-    std::array<Figure, 6> All() const { return {frame, p99, p999, update, start, memory}; }
+    std::array<Figure, 7> All() const { return {frame, p99, p999, update, open, start, memory}; }
 
     Figure frame{"frame_ratio", 1.0};
     Figure p99{"p99_ratio", 2.0};
     Figure p999{"p999_ratio", 3.0};
     Figure update{"update_ratio", 0.03};
+    Figure open{"open_ratio", 3.0};
     Figure start{"start_ratio", 1.5};
     Figure memory{"extra_mib", 80};
 };
@@ -78,7 +81,9 @@ void PrintRow(const Scene& scene, const Timings& timings) {
                              frames.Count(), timings.reference.Median(), frames.Median(),
                              frames.Percentile(99), frames.Percentile(99.9), frames.Worst(),
                              timings.logic.Median())
-              << Remark(scene.counts) << std::endl;
+              << (timings.openings.empty() ? Remark(scene.counts) : "  (only in open_ratio)") << std::endl;
+    for (const auto& [page, milliseconds] : timings.openings)
+        std::cout << fmt::format("  {:<24} {:7.2f}\n", page, milliseconds);
 }
 
 void MeasureScenes(Figures& figures) {
@@ -88,8 +93,9 @@ void MeasureScenes(Figures& figures) {
     for (const Scene& scene : AllScenes()) {
         Timings timings;
         const Stopwatch stopwatch(driver.Game(), reference, timings);
-        scene.play(driver);
+        scene.play(driver, timings);
         PrintRow(scene, timings);
+        if (!timings.openings.empty()) figures.open.RaiseTo(timings.OpenRatio());
         if (scene.counts == Scene::Counts::None) continue;
         figures.p999.RaiseTo(timings.P999Ratio());
         if (scene.counts == Scene::Counts::Tail) continue;

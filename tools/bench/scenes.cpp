@@ -2,6 +2,7 @@
 
 #include "bench/driver.h"
 #include "bench/slow_disk.h"
+#include "bench/timings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/player/game_user_data.h"
@@ -12,16 +13,17 @@
 #include "prizes/lottery/eraser_image.h"
 #include "prizes/lottery/lottery_page.h"
 #include "prizes/lottery/ticket_nodes.h"
+#include "prizes/mall/mall_page.h"
 #include "prizes/popups/ui_pp_add.h"
 
 namespace vidovaro::bench {
 namespace {
 
-void Launch(Driver& driver) {
+void Launch(Driver& driver, Timings& /*timings*/) {
     driver.Launch();
 }
 
-void Idle(Driver& driver) {
+void Idle(Driver& driver, Timings& /*timings*/) {
     constexpr double kSeconds = 10;
     driver.Game().Wait(kSeconds);
     Require(!SlotMachine::I->IsPaused() && !SlotMachine::I->IsBusy(), "the slot machine at rest");
@@ -33,7 +35,7 @@ int IconsInFlight() {
     return count;
 }
 
-void Collect(Driver& driver) {
+void Collect(Driver& driver, Timings& /*timings*/) {
     constexpr int kRounds = 3;
     constexpr float kCaratsForMostIcons = 80;
     for (int round = 0; round < kRounds; ++round) {
@@ -45,7 +47,7 @@ void Collect(Driver& driver) {
     }
 }
 
-void Raid(Driver& driver) {
+void Raid(Driver& driver, Timings& /*timings*/) {
     constexpr int kKeys = 3;
     const int coins = TavrosiGameUserData::GetCoins();
     playtest::FindPageNamed("UIRaid")->Enable(true);
@@ -84,7 +86,7 @@ void Settle(Driver& driver) {
     driver.WaitUntil([] { return !IsPageOpen("UIPPAdd"); }, "the win to be collected");
 }
 
-void Scratch(Driver& driver) {
+void Scratch(Driver& driver, Timings& /*timings*/) {
     constexpr int kTickets = 3;
     constexpr int kRubsPerSurface = 3;
     driver.Press("UIHud/LotteryButton");
@@ -110,17 +112,47 @@ void Scratch(Driver& driver) {
     driver.ReturnToMachine();
 }
 
-void AutoSpin(Driver& driver) {
+struct PageButtons {
+    std::string_view page;
+    std::string_view open;
+    std::string_view close;
+};
+
+/// Each page opens for the first time in the game, from the slot machine, after a moment there.
+void OpenPages(Driver& driver, Timings& timings) {
+    constexpr double kLookSeconds = 1;
+    constexpr PageButtons kPages[] = {
+        {"TavrosiRedeemCashPage", "UIHud/PearlButton", "TavrosiRedeemCashPage/WalletExitButton"},
+        {"TavrosiLottPage", "UIHud/LotteryButton", "TavrosiLottPage/ExitButton"},
+        {"TavrosiOLMall", "UIHud/AMOutletButton", "TavrosiOLMall/ExitButton"},
+        {"TavrosiGetPuzzlePage", "UIHud/PuzzleExchangeButton", "TavrosiGetPuzzlePage/ExitButton"},
+        {"UIDailyQuest", "UIOverlay/DailyQuestButton", "UIDailyQuest/ExitButton"},
+        {"UIOverviewMap", "UIOverlay/MapOverviewButton", "UIOverviewMap/ExitButton"},
+    };
+    // Until it is open, its button announces it.
+    TavrosiOLMall::Open();
+    for (const auto& [page, open, close] : kPages) {
+        Require(!IsPageOpen(page), "a page not yet open");
+        driver.Game().Wait(kLookSeconds);
+        driver.Press(open);
+        Require(IsPageOpen(page), page);
+        timings.openings.push_back({page, timings.frames.Last()});
+        driver.Press(close);
+        driver.ReturnToMachine();
+    }
+}
+
+void AutoSpin(Driver& driver, Timings& /*timings*/) {
     constexpr double kSeconds = 60;
     constexpr int kFewestSpins = 5;
     Require(driver.AutoSpin(kSeconds) >= kFewestSpins, "the machine to spin by itself");
 }
 
 /// Auto-spin on a disk whose every sync takes 30 ms longer, as a worn card or a busy phone's may.
-void SlowDiskAutoSpin(Driver& driver) {
+void SlowDiskAutoSpin(Driver& driver, Timings& timings) {
     constexpr std::chrono::milliseconds kSyncDelay{30};
     const SlowDisk disk(kSyncDelay);
-    AutoSpin(driver);
+    AutoSpin(driver, timings);
 }
 
 using enum Scene::Counts;
@@ -128,6 +160,7 @@ using enum Scene::Counts;
 constexpr Scene kScenes[] = {
     {"launch", Launch, None},
     {"idle", Idle},
+    {"page open", OpenPages, None},
     {"collect", Collect},
     {"raid", Raid},
     {"scratch", Scratch},

@@ -6,6 +6,7 @@
 namespace vidovaro::bench {
 
 class Driver;
+struct Timings;
 
 /// A stretch of play. It starts and ends at the slot machine, and throws if what it is named for did not
 /// happen.
@@ -19,7 +20,7 @@ struct Scene {
     };
 
     std::string_view name;
-    void (*play)(Driver& driver);
+    void (*play)(Driver& driver, Timings& timings);
     Counts counts = Counts::All;
 };
 

@@ -25,6 +25,12 @@ double Samples::Percentile(double percent) const {
     return *wanted;
 }
 
+double Timings::OpenRatio() const {
+    double worst = 0;
+    for (const Opening& opening : openings) worst = std::max(worst, opening.milliseconds);
+    return worst / reference.Median();
+}
+
 Stopwatch::Stopwatch(playtest::HeadlessGame& game, Reference& reference, Timings& timings)
     : m_game(game), m_reference(reference), m_timings(timings) {
     m_game.ObserveFrames([this](Milliseconds logic) { FinishFrame(logic.count()); });

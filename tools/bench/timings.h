@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace vidovaro::playtest {
@@ -20,6 +21,7 @@ public:
     double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
     double Worst() const { return Percentile(100); }
+    double Last() const { return m_values.back(); }
 
 private:
     std::vector<double> m_values;
@@ -31,10 +33,19 @@ struct Timings {
     double P99Ratio() const { return frames.Percentile(99) / reference.Median(); }
     double P999Ratio() const { return frames.Percentile(99.9) / reference.Median(); }
     double UpdateRatio() const { return logic.Median() / reference.Median(); }
+    /// The worst frame in which a page opened, over the reference frame.
+    double OpenRatio() const;
+
+    struct Opening {
+        std::string_view page;
+        double milliseconds = 0;
+    };
 
     Samples frames;
     Samples logic;
     Samples reference;
+    /// The frame in which each page opened, in order.
+    std::vector<Opening> openings;
 };
 
 /// While it exists every frame of the game is drawn and timed, in turns with frames of the reference.
