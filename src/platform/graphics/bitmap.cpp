@@ -65,10 +65,15 @@ std::optional<PixelSize> JpegSize(std::string_view bytes) {
 }
 
 bool IsDecodable(const std::optional<PixelSize>& size) {
-    return size && size->width > 0 && size->height > 0 && size->width * size->height <= kMostDecodedPixels;
+    return size && IsDecodableSize(size->width, size->height);
 }
 
 }  // namespace
+
+bool IsDecodableSize(std::int64_t width, std::int64_t height) {
+    // Divided, since the product of two such sides overflows.
+    return width > 0 && height > 0 && width <= kMostDecodedPixels / height;
+}
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
     Surface owned(surface);

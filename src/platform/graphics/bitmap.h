@@ -45,6 +45,9 @@ struct Bitmap {
 /// The most pixels that a decoded picture or video frame may have; they take 64 MiB.
 inline constexpr std::int64_t kMostDecodedPixels = std::int64_t{4096} * 4096;
 
+/// Whether a picture of that size may be decoded: a file's header may state each side up to 2^32 - 1.
+bool IsDecodableSize(std::int64_t width, std::int64_t height);
+
 /// Decodes the bytes of a PNG or JPEG file; nothing when they are anything else, damaged, or of more than
 /// kMostDecodedPixels pixels. The size is read before anything is decoded.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
