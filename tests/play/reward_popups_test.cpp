@@ -81,6 +81,7 @@ TEST(RewardPopupPlay, AVideoThatFailsPaysNothingAndLeavesTheChoiceOpen) {
     Player player({.settings = R"({"mediationFault": "show"})"});
     StartTheVideoForAmber(player);
     player.Shot("cash_popup_video");
+    player.Press("GotItButton");
     player.Press("UIPPAdd/NoThanksButton");
     player.WaitForPageToClose("UIPPAdd");
     Relaunch(player);

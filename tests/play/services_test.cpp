@@ -49,7 +49,8 @@ TEST(Videos, OneThatFailsPaysNothingAndLeavesTheGamePlayable) {
         Player player({.settings = R"({"mediationFault": ")" + fault + R"("})"});
         AskForChipsVideo(player);
         player.Wait(5);
-        if (fault == "load") player.Press("UIGetMoreChips/ExitButton");
+        if (fault == "show") player.Press("GotItButton");
+        player.Press("UIGetMoreChips/ExitButton");
         player.WaitUntil([](const GameState& state) { return state.CanTap("SpinButton"); });
         EXPECT_EQ(player.GetInt(kChips) + player.GetInt(kVideosWatched), 0) << fault;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/format.h"
 #include "play/steps.h"
 
 namespace vidovaro::test {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr const char* kSpin = "UISlotMachine/SpinButton";
 constexpr const char* kChips = "CHIPS_NUMBER";
+constexpr const char* kVideosWatched = "DATAUPLOADMore_show_ad_number";
 constexpr const char* kLedger = "PENDING_REWARDS";
 const PlayerOptions kPrizesOff{.settings = R"({"rewardRulesHost": "127.0.0.1:9"})"};
 
@@ -117,7 +119,7 @@ TEST(SlotMachinePlay, ChipsComeBackForAVideoAndByTheClock) {
     EXPECT_EQ(player.GetInt(kChips), 25) << "a clock set back does not hold the next one up";
 }
 
-TEST(SlotMachinePlay, AVideoThatDoesNotLoadOrShowPaysNothing) {
+TEST(SlotMachinePlay, AVideoThatDoesNotLoadOrShowPaysNothingAndLeavesTheOfferOpen) {
     for (const std::string fault : {"load", "show"}) {
         Player player({.settings = R"({"mediationFault": ")" + fault + R"("})"});
         player.Set(kChips, 0);
@@ -125,9 +127,49 @@ TEST(SlotMachinePlay, AVideoThatDoesNotLoadOrShowPaysNothing) {
         player.Wait(1);
         player.Press("WatchAdsButton");
         player.Wait(4);
-        EXPECT_EQ(player.GetInt(kChips), 0);
-        EXPECT_EQ(player.State().HasPage("UIGetMoreChips"), fault == "load");
+        const GameState state = player.State();
+        EXPECT_EQ(player.GetInt(kChips), 0) << fault;
+        EXPECT_EQ(state.Shows("ADS NOT AVAILABLE!"), fault == "show") << "a failed video says so";
+        if (fault == "show") player.Press("GotItButton");
+        player.Wait(1);
+        EXPECT_TRUE(player.State().CanTap("UIGetMoreChips/WatchAdsButton")) << fault;
     }
+}
+
+TEST(SlotMachinePlay, AVideoClosedAfterMoreThanAMinuteGivesItsChips) {
+    Player player(kPrizesOff);
+    player.Set(kChips, 0);
+    player.Press(kSpin);
+    player.Press("UIGetMoreChips/WatchAdsButton");
+    player.Wait(61);
+    player.Press("CloseVideoButton");
+    player.Wait(3);
+    EXPECT_EQ(player.GetInt(kChips), 5);
+    EXPECT_EQ(player.GetInt(kVideosWatched), 1);
+    EXPECT_FALSE(player.State().HasPage("UIGetMoreChips"));
+}
+
+TEST(SlotMachinePlay, AKillJustAfterAVideoClosesLosesNeitherItsCountNorItsChips) {
+    Player player(kPrizesOff);
+    std::set<bool> outcomes;
+    // The close takes a few frames to reach the game, and its answer a few more.
+    for (int frames = 1; frames <= 40; ++frames) {
+        WaitForMachine(player);
+        const std::int64_t watched = player.GetInt(kVideosWatched);
+        player.Set(kChips, 0);
+        player.Press(kSpin);
+        player.Press("UIGetMoreChips/WatchAdsButton");
+        player.Press("CloseVideoButton");
+        player.Do(Format("kill frame {0}", frames));
+        EXPECT_THROW(player.Wait(1), GameKilled);
+        player.Restart();
+        WaitForMachine(player);
+        player.Wait(3);
+        const std::int64_t counted = player.GetInt(kVideosWatched) - watched;
+        EXPECT_EQ(player.GetInt(kChips), 5 * counted) << "killed in frame " << frames;
+        outcomes.insert(counted > 0);
+    }
+    EXPECT_EQ(outcomes.size(), 2) << "killed both before the count and after it";
 }
 
 TEST(SlotMachinePlay, ASpinIsPaidOnceWheneverTheGameEnds) {

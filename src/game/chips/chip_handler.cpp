@@ -36,9 +36,14 @@ void ChipHandler::OnFrame() {
 }
 
 void ChipHandler::CollectChips(int d, float delayTimer, std::string_view cause) {
-    if (d <= 0) return;
-    m_flights.push_back(PendingRewards::I().Promise(RewardKind::kChips, d, cause));
-    m_giveChipsHandler->CollectChips(Owner().WorldPosition(), d, delayTimer);
+    if (d > 0) CollectPromisedChips(PendingRewards::I().Promise(RewardKind::kChips, d, cause), delayTimer);
+}
+
+void ChipHandler::CollectPromisedChips(RewardId promised, float delayTimer) {
+    const auto chips = static_cast<int>(PendingRewards::I().Owed(promised));
+    if (chips <= 0) return;
+    m_flights.push_back(promised);
+    m_giveChipsHandler->CollectChips(Owner().WorldPosition(), chips, delayTimer);
 }
 
 bool ChipHandler::IsDone() const {

@@ -33,6 +33,8 @@ public:
     /// Gives the player `d` chips, one as each icon arrives. They are pending from this frame on, so the
     /// end of the game does not lose them.
     void CollectChips(int d, float delayTimer, std::string_view cause = "gift");
+    /// Flies in the chips that `promised` still owes, and pays them as they arrive.
+    void CollectPromisedChips(RewardId promised, float delayTimer);
     /// No chip is in flight.
     bool IsDone() const;
 

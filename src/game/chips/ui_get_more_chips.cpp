@@ -12,6 +12,7 @@ namespace vidovaro {
 namespace {
 
 constexpr float kChipDelay = 1.15f;
+constexpr std::string_view kCause = "video";
 
 }  // namespace
 
@@ -40,13 +41,20 @@ void UIGetMoreChips::OnButtonClicked(Button& button) {
 
 void UIGetMoreChips::WatchVideo() {
     if (!IsVideoLoaded()) return m_watchAdsButton->StartBehaviour();
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::GetMoreChips,
-                                        [this](bool success) { OnRewared(success); });
+    TavrosiGameManager::I->ShowVideoAds(
+        TavrosiGameManager::VideoPlace::GetMoreChips, [this](bool success) { OnRewared(success); },
+        [this] { m_promised = PendingRewards::I().Promise(RewardKind::kChips, FREE_CHIPS, kCause); });
 }
 
 void UIGetMoreChips::OnRewared(bool success) {
-    if (success && SlotMachine::I)
-        SlotMachine::I->m_chipHandler->CollectChips(FREE_CHIPS, kChipDelay, "video");
+    // A failure has been told, and the offer stands.
+    if (!success) return;
+    const RewardId promised = std::exchange(m_promised, RewardId{});
+    if (SlotMachine::I) {
+        SlotMachine::I->m_chipHandler->CollectPromisedChips(promised, kChipDelay);
+    } else {
+        PendingRewards::I().Pay(promised);
+    }
     Enable(false);
 }
 

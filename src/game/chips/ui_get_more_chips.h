@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pages/ui_page.h"
+#include "game/rewards/pending_rewards.h"
 
 namespace vidovaro {
 
@@ -29,6 +30,9 @@ protected:
 private:
     void WatchVideo();
     void OnRewared(bool success);
+
+    /// The chips of the video that has just been watched.
+    RewardId m_promised{};
 };
 
 }  // namespace vidovaro

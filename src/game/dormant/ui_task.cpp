@@ -21,9 +21,11 @@ void UITask::OnButtonClicked(Button& button) {
         if (TavrosiAllUIHandler::I->IsCurrMenu(typeid(UITask))) return TavrosiAllUIHandler::I->PopMenu();
         Enable(false);
     } else if (NameContains(button, "GetButton") && node && node->CanCollect()) {
-        TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::Mission,
-                                            [this, node](bool success) {
-                                                if (success) Pay(*node);
+        // Paid in the frame in which the video is counted, so that a kill cannot part the two.
+        const auto ignoreAnswer = [](bool /*success*/) {};
+        TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::Mission, ignoreAnswer,
+                                            [page = Handle(this), node] {
+                                                if (page) page->Pay(*node);
                                             });
     }
 }

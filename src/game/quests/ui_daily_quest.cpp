@@ -80,12 +80,13 @@ void UIDailyQuest::GoTo(const QuestNode& node) {
 
 void UIDailyQuest::ResetForVideo() {
     if (!IsVideoLoaded()) return m_videoAdButton->StartBehaviour();
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::ResetDailyQuest,
-                                        [this](bool success) {
-                                            if (!success) return;
-                                            MissionHandler::I().ResetAllMissions();
-                                            Refresh();
-                                        });
+    // The quests start over in the frame in which the video is counted, and the page shows them after.
+    TavrosiGameManager::I->ShowVideoAds(
+        TavrosiGameManager::VideoPlace::ResetDailyQuest,
+        [this](bool success) {
+            if (success) Refresh();
+        },
+        [] { MissionHandler::I().ResetAllMissions(); });
 }
 
 void UIDailyQuest::Collect(const QuestNodes& nodes) {

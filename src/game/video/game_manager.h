@@ -10,7 +10,7 @@ namespace vidovaro {
 class BuildingResourcesManager;
 
 /// This game's manager. It names each video after its placement or reward event, tells the player when
-/// there is none, and has the opponent roster built.
+/// there is none or it fails, and has the opponent roster built.
 class TavrosiGameManager : public BaseGameManager {
 public:
     enum class VideoPlace {
@@ -31,9 +31,12 @@ public:
     Handle<BuildingResourcesManager> m_rsManager;
     Handle<UserResourcesManager> m_userRSManger;
 
-    bool ShowVideoAds(int p, int extraData, OnRewaredCallBack callBack) override;
-    bool ShowVideoAds(VideoPlace place, OnRewaredCallBack callBack);
-    bool ShowPPVideoAds(const std::string& eventName, OnRewaredCallBack callBack);
+    bool ShowVideoAds(int p, int extraData, OnRewaredCallBack callBack, OnWatchedCallBack onWatched) override;
+    bool ShowVideoAds(VideoPlace place, OnRewaredCallBack callBack, OnWatchedCallBack onWatched = nullptr);
+    bool ShowPPVideoAds(const std::string& eventName, OnRewaredCallBack callBack,
+                        OnWatchedCallBack onWatched = nullptr);
+    /// A failure is told as the lack of a video is, after the caller has heard of it.
+    void OnRewared(bool success) override;
 
 protected:
     void OnCreate() override;

@@ -2,7 +2,6 @@
 
 #include "game/video/game_manager.h"
 #include "prizes/collect/ui_give_pp_handler.h"
-#include "sdk/ads/merge_ads_handler.h"
 #include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro {
@@ -10,22 +9,12 @@ namespace {
 
 constexpr float kLingerSeconds = 0.35f;
 
-bool WasVideoWatched() {
-    const MergeAdsHandler* ads = MergeAdsHandler::Instance();
-    return ads && ads->IsRewaredVideoFinished() && ads->IsRewaredVideoShown();
-}
-
 }  // namespace
 
 void RewardPopup::OnButtonClicked(Button& button) {
     if (!IsOffering() || IsWaitingForVideo()) return;
     TavrosiUIPage::OnButtonClicked(button);
     OnPressed(button);
-}
-
-void RewardPopup::OnFrame() {
-    TavrosiUIPage::OnFrame();
-    if (m_onWatched && WasVideoWatched()) NoteVideoWatched();
 }
 
 void RewardPopup::OnDisable() {
@@ -40,18 +29,13 @@ void RewardPopup::Watch(Video video, std::initializer_list<VideoAdButtonBehavior
         }
         return;
     }
-    auto onAnswer = [popup = Handle(this), onSuccess = std::move(video.onSuccess)](bool success) {
-        if (!popup) return;
-        if (success) popup->NoteVideoWatched();
-        popup->m_onWatched = nullptr;
-        if (success) popup->IsEnabled() ? onSuccess() : popup->PayOwed();
+    auto onWatched = [popup = Handle(this), onWatched = std::move(video.onWatched)] {
+        if (popup && onWatched) onWatched();
     };
-    if (TavrosiGameManager::I->ShowPPVideoAds(video.name, std::move(onAnswer)))
-        m_onWatched = std::move(video.onWatched);
-}
-
-void RewardPopup::NoteVideoWatched() {
-    if (const auto onWatched = std::exchange(m_onWatched, nullptr)) onWatched();
+    auto onAnswer = [popup = Handle(this), onSuccess = std::move(video.onSuccess)](bool success) {
+        if (popup && success) popup->IsEnabled() ? onSuccess() : popup->PayOwed();
+    };
+    TavrosiGameManager::I->ShowPPVideoAds(video.name, std::move(onAnswer), std::move(onWatched));
 }
 
 void RewardPopup::SettleOwed() {

@@ -33,7 +33,6 @@ protected:
         std::function<void()> onSuccess;
     };
 
-    void OnFrame() override;
     void OnDisable() override;
 
     /// False while the popup ignores its buttons.
@@ -54,12 +53,10 @@ protected:
     static void ShowPart(Node* part, bool show);
 
 private:
-    void NoteVideoWatched();
     void PayOwed();
     Routine CloseAfter(std::vector<Handle<UIGivePPHandler>> handlers);
 
     std::vector<RewardId> m_owed;
-    std::function<void()> m_onWatched;
 };
 
 }  // namespace vidovaro

@@ -19,6 +19,8 @@ public:
     virtual bool ShowRewardBasedVideo(bool requestNew) = 0;
     virtual bool IsRewardedVideoLoaded() = 0;
     virtual bool IsRewardedVideoShowing() = 0;
+    /// The video that was started has come on screen and has not left it.
+    virtual bool IsRewardedVideoOnScreen() = 0;
     virtual void RequestOpenAd() = 0;
     virtual bool ShowOpenAd() = 0;
     virtual bool IsOpenAdLoaded() = 0;

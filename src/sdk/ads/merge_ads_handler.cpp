@@ -80,6 +80,10 @@ bool MergeAdsHandler::IsRewaredVideoShowing() const {
     return FindEntity(&TavrosiAdsEntity::IsRewardedVideoShowing) != nullptr;
 }
 
+bool MergeAdsHandler::IsRewaredVideoOnScreen() const {
+    return FindEntity(&TavrosiAdsEntity::IsRewardedVideoOnScreen) != nullptr;
+}
+
 void MergeAdsHandler::ResetRewardedVideoFlags() {
     m_showVideoAddFinished = false;
     m_showingVideoAdd = false;

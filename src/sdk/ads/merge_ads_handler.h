@@ -37,6 +37,8 @@ public:
     /// False when no entity starts a video; nothing changes then, and no end will be reported.
     bool ShowRewardBasedVideo(bool requestNew);
     bool IsRewaredVideoShowing() const;
+    /// The video has been reported on screen, and neither its close nor its failure yet.
+    bool IsRewaredVideoOnScreen() const;
     /// The video started here has closed or failed. It stays so until the flags are reset.
     bool IsRewaredVideoFinished() const { return m_showingVideoAdd && m_showVideoAddFinished; }
     bool IsRewaredVideoShown() const { return m_videoResult == VIDEO_AD_STATUS::SUCCESS; }

@@ -43,6 +43,7 @@ bool TavrosiUploadAdsHandler::ShowRewardBasedVideo(bool /*requestNew*/) {
     if (!IsRewardedVideoLoaded()) return false;
     TavrosiSDKAd::Instance().ShowReward(m_rewardedVideoId);
     m_videoStatus = AdStatus::Started;
+    m_videoOnScreen = false;
     return true;
 }
 
@@ -80,12 +81,19 @@ void TavrosiUploadAdsHandler::OnUpdate() {
     TavrosiUploadSDKHelper::Instance().OnUpdate();
 }
 
+void TavrosiUploadAdsHandler::onRewardedVideoAdPlayStart() {
+    m_videoStatus = AdStatus::Started;
+    m_videoOnScreen = true;
+}
+
 void TavrosiUploadAdsHandler::onRewardedVideoAdPlayFail() {
     if (IsRewardedVideoShowing()) m_videoStatus = AdStatus::Closed;
+    m_videoOnScreen = false;
     if (m_OnVideoResult) m_OnVideoResult(false, true);
 }
 
 void TavrosiUploadAdsHandler::onRewardedVideoClosed(bool isReward) {
+    m_videoOnScreen = false;
     if (std::exchange(m_videoStatus, AdStatus::Shown) == AdStatus::Shown) return;
     TavrosiSDKMoreApi::IncShowAdNumber();
     if (GameHooks::onVideoWatched) GameHooks::onVideoWatched();

@@ -42,6 +42,7 @@ public:
     bool ShowRewardBasedVideo(bool requestNew) override;
     bool IsRewardedVideoLoaded() override;
     bool IsRewardedVideoShowing() override { return m_videoStatus == AdStatus::Started; }
+    bool IsRewardedVideoOnScreen() override { return m_videoOnScreen; }
     bool ShowOpenAd() override;
     bool IsOpenAdLoaded() override;
     bool IsOpenAdShowing() override { return false; }
@@ -52,7 +53,7 @@ public:
     void OnUpdate() override;
 
     // What the bridge hears from the adapter.
-    void onRewardedVideoAdPlayStart() { m_videoStatus = AdStatus::Started; }
+    void onRewardedVideoAdPlayStart();
     void onRewardedVideoAdPlayFail();
     /// Counts the video as watched, once however often its close is reported.
     void onRewardedVideoClosed(bool isReward);
@@ -66,6 +67,8 @@ private:
 
     AdStatus m_interstitialStatus = AdStatus::Invalid;
     AdStatus m_videoStatus = AdStatus::Invalid;
+    /// From the report that the video is displayed to the report of its close or failure.
+    bool m_videoOnScreen = false;
     /// The placement names that go to the adapter with the next show.
     std::string m_interstitialId = "default";
     std::string m_rewardedVideoId = "default";

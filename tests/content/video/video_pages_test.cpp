@@ -4,6 +4,7 @@
 #include "game/quests/mission_handler.h"
 #include "game/quests/ui_daily_quest.h"
 #include "sdk/ads/ui_showing_iad.h"
+#include "sdk/rules/rules_api.h"
 #include "services/sample_video.h"
 #include "support/sdk_test.h"
 
@@ -26,9 +27,17 @@ TEST_F(VideoPages, TheQuestsRestartOnceTheirVideoIsClosed) {
     EnablePage<UIDailyQuest>();
     RunSeconds(1);
     Tap(*FindPage<UIDailyQuest>()->Owner().FindDescendant("ResetNowAdButton"));
-    RunSeconds(5);
-    EXPECT_EQ(quests.GetMissionRemainingCount(), 2);
-    CloseVideo();
+    RunSeconds(70);
+    EXPECT_EQ(quests.GetMissionRemainingCount(), 2) << "however long the video plays";
+
+    // They start over in the frame in which the video is counted, so that a kill cannot part the two.
+    std::exchange(m_closeVideo, nullptr)();
+    while (TavrosiSDKMoreApi::GetShowAdNumber() == 0) {
+        EXPECT_EQ(quests.GetMissionRemainingCount(), 2);
+        RunFrames(1);
+    }
+    EXPECT_EQ(quests.GetMissionRemainingCount(), 5);
+    RunSeconds(1);
     EXPECT_EQ(quests.GetMissionRemainingCount(), 5);
 }
 

@@ -3,9 +3,12 @@
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/text_popup_menu.h"
 #include "game/video/game_manager.h"
+#include "sdk/bridge/game_hooks.h"
 #include "sdk/core/outside_services.h"
 #include "sdk/mediation/mediation_service.h"
+#include "sdk/rules/rules_api.h"
 #include "support/game_test.h"
+#include "support/scripted_mediation.h"
 
 namespace vidovaro {
 namespace {
@@ -22,7 +25,34 @@ protected:
         return [this, who](bool success) { m_answers.push_back(who + (success ? " watched" : " failed")); };
     }
 
+    /// Notes the frame in which the game counts a watched video.
+    void NoteTheCount() {
+        GameHooks::onVideoWatched = [count = GameHooks::onVideoWatched, this] {
+            count();
+            m_countFrames.push_back(Time::FrameCount());
+        };
+    }
+
+    /// A request whose watched video notes its frame, with what the counter said then.
+    bool Ask(const std::string& who) {
+        return TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note(who), [this] {
+            m_watchedFrames.push_back(Time::FrameCount());
+            m_watchedCounts.push_back(TavrosiSDKMoreApi::GetShowAdNumber());
+        });
+    }
+
+    static bool IsNoticeShown() { return IsPageEnabled<UITextPopupMenu>(); }
+    /// Closes the notice, and answers whether the game goes on.
+    bool ReadTheNotice() {
+        UITextPopupMenu::instance->Dismiss();
+        RunSeconds(1);
+        return SlotMachine::I->CanSpin();
+    }
+
     std::vector<std::string> m_answers;
+    std::vector<std::int64_t> m_countFrames;
+    std::vector<std::int64_t> m_watchedFrames;
+    std::vector<int> m_watchedCounts;
 };
 
 TEST_F(Gateway, AnswersTheRunningRequestOnceWhateverElseIsAsked) {
@@ -41,25 +71,21 @@ TEST_F(Gateway, AnswersTheRunningRequestOnceWhateverElseIsAsked) {
     EXPECT_EQ(MergeAdsHandler::RewardedVideoName, "SpinAM");
 }
 
-TEST_F(Gateway, GivesUpOnAVideoThatNeverEndsOnceAndIgnoresItsLateEnd) {
+TEST_F(Gateway, WaitsForAVideoOnScreenHoweverLongAndHearsOfItsCountInItsFrame) {
     Launch(Prizes::Off);
-    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note("stuck")));
-    RunSeconds(50);
+    NoteTheCount();
+    ASSERT_TRUE(Ask("slow"));
+    RunSeconds(90);
     EXPECT_THAT(m_answers, IsEmpty());
     EXPECT_TRUE(SlotMachine::I->IsPaused());
 
-    RunSeconds(15);
-    EXPECT_THAT(m_answers, ElementsAre("stuck failed"));
-    EXPECT_TRUE(SlotMachine::I->CanSpin());
-
     CloseVideo();
-    RunSeconds(3);
-    EXPECT_THAT(m_answers, ElementsAre("stuck failed"));
-    EXPECT_FALSE(Ads().IsRewaredVideoFinished());
-    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::GetMoreChips, Note("next")));
-    CloseVideo();
+    EXPECT_THAT(m_watchedCounts, ElementsAre(1));
+    EXPECT_EQ(m_watchedFrames, m_countFrames) << "the count and what it pays are saved together";
+    EXPECT_THAT(m_answers, ElementsAre("slow watched"));
     RunSeconds(1);
-    EXPECT_THAT(m_answers, ElementsAre("stuck failed", "next watched"));
+    EXPECT_THAT(m_answers, ElementsAre("slow watched"));
+    EXPECT_FALSE(IsNoticeShown());
 }
 
 TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
@@ -89,15 +115,45 @@ struct ExpiringMediation final : MediationService {
     mutable int queriesLeft = 1'000'000;
 };
 
-TEST_F(Gateway, AnswersFailureWhenALoadedVideoNeverStarts) {
+TEST_F(Gateway, GivesUpOnAVideoAMinuteOffScreenSaysSoAndIgnoresItsLateEnd) {
+    static test::ScriptedMediation mediation;
+    OutsideServices::mediation = &mediation;
+    Launch(Prizes::Off);
+    ASSERT_TRUE(Ask("late"));
+    RunSeconds(50);
+    mediation.Report(test::ScriptedMediation::Event::Displayed);
+    RunSeconds(30);
+    mediation.Close();
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("late watched")) << "the minute runs only while it is off screen";
+
+    ASSERT_TRUE(Ask("absent"));
+    RunSeconds(59);
+    EXPECT_THAT(m_answers, ElementsAre("late watched"));
+    RunSeconds(2);
+    EXPECT_THAT(m_answers, ElementsAre("late watched", "absent failed"));
+    ASSERT_TRUE(IsNoticeShown());
+    EXPECT_TRUE(ReadTheNotice());
+
+    mediation.Report(test::ScriptedMediation::Event::Displayed);
+    mediation.Close();
+    RunSeconds(3);
+    EXPECT_THAT(m_answers, ElementsAre("late watched", "absent failed"));
+    EXPECT_THAT(m_watchedCounts, ElementsAre(1));
+    EXPECT_FALSE(Ads().IsRewaredVideoFinished());
+}
+
+TEST_F(Gateway, AnswersFailureAndSaysSoWhenALoadedVideoNeverStarts) {
     static ExpiringMediation mediation;
     OutsideServices::mediation = &mediation;
     Launch(Prizes::Off);
     mediation.queriesLeft = 1;
-    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::Mission, Note("video")));
+    ASSERT_TRUE(Ask("video"));
     RunSeconds(1);
     EXPECT_THAT(m_answers, ElementsAre("video failed"));
-    EXPECT_TRUE(SlotMachine::I->CanSpin());
+    EXPECT_THAT(m_watchedCounts, IsEmpty());
+    ASSERT_TRUE(IsNoticeShown());
+    EXPECT_TRUE(ReadTheNotice());
 }
 
 class GatewayWithBrokenVideos : public Gateway {
@@ -105,11 +161,13 @@ protected:
     GatewayWithBrokenVideos() : Gateway(R"({"mediationFault": "show"})") {}
 };
 
-TEST_F(GatewayWithBrokenVideos, AnswersFailure) {
+TEST_F(GatewayWithBrokenVideos, AnswersFailureAndSaysSo) {
     Launch(Prizes::Off);
-    ASSERT_TRUE(TavrosiGameManager::I->ShowVideoAds(VideoPlace::Mission, Note("video")));
+    ASSERT_TRUE(Ask("video"));
     RunSeconds(1);
     EXPECT_THAT(m_answers, ElementsAre("video failed"));
+    EXPECT_THAT(m_watchedCounts, IsEmpty());
+    EXPECT_TRUE(IsNoticeShown());
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
     EXPECT_FALSE(Ads().ShowRewardBasedVideo(false)) << "nothing is loaded yet";
     StartSdk();
     ASSERT_TRUE(Ads().ShowRewardBasedVideo(false));
+    EXPECT_FALSE(Ads().IsRewaredVideoOnScreen()) << "until it is reported displayed";
     RunSeconds(1);
-    EXPECT_TRUE(Ads().IsRewaredVideoShowing());
+    EXPECT_TRUE(Ads().IsRewaredVideoShowing() && Ads().IsRewaredVideoOnScreen());
     EXPECT_FALSE(Ads().IsRewaredVideoFinished() || Ads().IsRewardBasedVideoLoaded());
 
     const auto closeAgain = m_closeVideo;
@@ -48,6 +49,7 @@ TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
     closeAgain();
     RunSeconds(4);
     Ads().OnZupVideoResult(false, true);
+    EXPECT_FALSE(Ads().IsRewaredVideoOnScreen());
 
     EXPECT_TRUE(Ads().IsRewaredVideoFinished() && Ads().IsRewaredVideoShown());
     EXPECT_TRUE(Ads().IsRewardBasedVideoLoaded());
@@ -70,7 +72,8 @@ TEST_F(Videos, AVideoThatFailsToShowEndsInFailureAndDoesNotCount) {
     RunSeconds(0.2);
 
     EXPECT_TRUE(Ads().IsRewaredVideoFinished());
-    EXPECT_FALSE(Ads().IsRewaredVideoShown() || Ads().IsRewaredVideoShowing());
+    EXPECT_FALSE(Ads().IsRewaredVideoShown() || Ads().IsRewaredVideoShowing() ||
+                 Ads().IsRewaredVideoOnScreen());
     EXPECT_TRUE(Ads().IsRewardBasedVideoLoaded());
     EXPECT_EQ(m_watched + TavrosiSDKMoreApi::GetShowAdNumber(), 0);
 }

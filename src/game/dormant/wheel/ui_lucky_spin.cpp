@@ -71,12 +71,12 @@ void UILuckySpin::OnBackButtonDown() {
 
 void UILuckySpin::WatchForKey() {
     if (!TavrosiGameManager::I || !IsVideoLoaded()) return m_spinAgainButton->StartBehaviour();
-    TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::MoreSpin,
-                                        [page = Handle(this)](bool success) {
-                                            if (!success) return;
-                                            TavrosiGameUserData::AddSpinKeys(1);
-                                            if (page) page->AwaitSpin();
-                                        });
+    TavrosiGameManager::I->ShowVideoAds(
+        TavrosiGameManager::VideoPlace::MoreSpin,
+        [page = Handle(this)](bool success) {
+            if (success && page) page->AwaitSpin();
+        },
+        [] { TavrosiGameUserData::AddSpinKeys(1); });
 }
 
 Routine UILuckySpin::Leave(bool askForAd) {
