@@ -116,14 +116,18 @@ TEST(ChestsPlay, TheFlyingChestPaysOnceForItsVideoAlsoAcrossAKill) {
 }
 
 TEST(ChestsPlay, WithoutAVideoTheFlyingChestPaysNothingAndComesAgain) {
-    Player player({.settings = R"({"mediationFault": "load"})"});
-    StartPastTheFirstWins(player);
-    for (int visit = 0; visit < 2; ++visit) {
-        player.Press(kFlyingChest);
-        player.Wait(0.5);
-        EXPECT_TRUE(player.State().Shows("ADS NOT AVAILABLE!"));
-        EXPECT_FALSE(player.State().HasPage("UIPPAdd"));
-        player.Press("GotItButton");
+    for (const std::string fault : {"load", "show"}) {
+        Player player({.settings = R"({"mediationFault": ")" + fault + R"("})"});
+        StartPastTheFirstWins(player);
+        for (int visit = 0; visit < 2; ++visit) {
+            player.Press(kFlyingChest);
+            player.Wait(0.5);
+            EXPECT_TRUE(player.State().Shows("ADS NOT AVAILABLE!")) << fault;
+            player.Press("GotItButton");
+            player.Wait(1);
+            EXPECT_FALSE(player.State().HasPage("UIPPAdd")) << fault;
+            EXPECT_EQ(Balance(player, "Pearl"), 0) << fault;
+        }
     }
 }
 

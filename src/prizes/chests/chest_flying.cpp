@@ -1,5 +1,7 @@
 #include "prizes/chests/chest_flying.h"
 
+#include <memory>
+
 #include "engine/text/text.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/slot/slot_machine.h"
@@ -10,7 +12,6 @@
 #include "prizes/record/dumbrel_user_data.h"
 #include "prizes/rules/pending_cash.h"
 #include "prizes/rules/pp_card_handler.h"
-#include "sdk/rules/rules_api.h"
 
 namespace vidovaro {
 namespace {
@@ -27,10 +28,9 @@ bool ShouldHide() {
            TavrosiDumbrelUserData::ShouldFreeAM();
 }
 
-/// The video was the price: the pearls are owed from this frame on, and come through a free popup as soon as
-/// none other shows, or straight to the wallet if none can open.
-Routine OfferPearls(float pearls) {
-    const RewardId promised = PromiseCash(Wallet::Normal, _Pearl, pearls, FlyPP);
+/// The pearls that a watched video has made owed come through a free popup as soon as none other shows, or
+/// straight to the wallet if none can open.
+Routine OfferPearls(RewardId promised) {
     while (UIPPAdd::IsShowing()) co_await NextFrame();
     UIPPAdd::ShowPromised(promised, _Pearl, FlyPP);
 }
@@ -74,11 +74,16 @@ void ChestFlying::OnClicked() {
 Routine ChestFlying::Collect(float pearls) {
     Disable();
     co_await EndOfFrame();
-    const int watched = TavrosiSDKMoreApi::GetShowAdNumber();
-    if (TavrosiGameManager::I->ShowPPVideoAds(FlyPP, [](bool /*success*/) {})) {
-        // The gateway answers a moment after the video counts; the game may end in between.
-        while (IsWaitingForVideo() && TavrosiSDKMoreApi::GetShowAdNumber() == watched) co_await NextFrame();
-        co_await OfferPearls(pearls);
+    // The video is the price: the pearls are owed from the frame in which it counts as watched, and a video
+    // that fails or is given up on pays nothing.
+    const auto promised = std::make_shared<RewardId>();
+    const auto owePearls = [promised, pearls] {
+        *promised = PromiseCash(Wallet::Normal, _Pearl, pearls, FlyPP);
+    };
+    const auto ignoreAnswer = [](bool /*success*/) {};
+    if (TavrosiGameManager::I->ShowPPVideoAds(FlyPP, ignoreAnswer, owePearls)) {
+        while (IsWaitingForVideo()) co_await NextFrame();
+        if (*promised != RewardId{}) co_await OfferPearls(*promised);
     }
     while (IsWaitingForVideo() || UIPPAdd::IsShowing()) co_await NextFrame();
     co_await EndOfFrame();

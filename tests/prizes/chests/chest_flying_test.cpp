@@ -3,18 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/text.h"
+#include "framework/pages/all_ui_handler.h"
+#include "framework/pages/text_popup_menu.h"
 #include "game/village/vidovaro_game_manager.h"
 #include "prizes/counters/ui_pp_text.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/record/dumbrel_user_data.h"
+#include "sdk/core/outside_services.h"
+#include "sdk/rules/rules_api.h"
 #include "support/game_test.h"
 #include "support/prize_rules_test.h"
+#include "support/scripted_mediation.h"
 
 namespace vidovaro::test {
 namespace {
 
 class FlyingChest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// With the free first wins taken.
     void LaunchPastTheFirstWins() {
         Launch(Prizes::On);
@@ -38,7 +45,48 @@ protected:
     static float Pearls() { return TavrosiPPCardHandler::GetCash("Pearl"); }
 
     void WaitForTheChest() { RunSeconds(ChestFlying::SHOW_TIMER + 1); }
+
+    /// Taps the flying chest and waits `seconds` for its video to be answered.
+    void TapTheChest(double seconds) {
+        WaitForTheChest();
+        ASSERT_TRUE(IsFlying());
+        Chest().OnClicked();
+        RunSeconds(seconds);
+    }
+
+    /// After a video that was not watched: the player is told, nothing is paid, and the chest comes again.
+    void ExpectNothingPaidAndAnotherVisit() {
+        ASSERT_TRUE(IsPageEnabled<UITextPopupMenu>());
+        UITextPopupMenu::instance->Dismiss();
+        for (int visit = 0; visit < 2; ++visit) {
+            RunSeconds(1);
+            EXPECT_FALSE(UIPPAdd::IsShowing());
+            EXPECT_EQ(Pearls(), 0);
+            EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 0);
+            WaitForTheChest();
+        }
+        EXPECT_TRUE(IsFlying());
+    }
 };
+
+TEST_F(FlyingChest, AChestWhoseVideoIsGivenUpOnPaysNothingAndComesAgain) {
+    static ScriptedMediation mediation;
+    OutsideServices::mediation = &mediation;
+    LaunchPastTheFirstWins();
+    TapTheChest(61);
+    ExpectNothingPaidAndAnotherVisit();
+}
+
+class FlyingChestWithBrokenVideos : public FlyingChest {
+protected:
+    FlyingChestWithBrokenVideos() : FlyingChest(R"({"mediationFault": "show"})") {}
+};
+
+TEST_F(FlyingChestWithBrokenVideos, AChestWhoseVideoFailsPaysNothingAndComesAgain) {
+    LaunchPastTheFirstWins();
+    TapTheChest(1);
+    ExpectNothingPaidAndAnotherVisit();
+}
 
 TEST_F(FlyingChest, ItsPearlsWaitForAPopupThatOpenedDuringItsVideo) {
     LaunchPastTheFirstWins();
