@@ -37,6 +37,7 @@ TavrosiOLMallItem& BundleCard(Node& list, const TavrosiOLMallItemEntity::Item& b
         TextButton(card, "MallBuyButton", {}, Hue::Green, Bottom(0, 82, 400, 116));
     info.m_priceText = WithSymbolOf(bundle.m_currency, buy.label);
     info.m_buyButton = buy.button;
+    info.m_shortMark = ShortMark(buy.face);
     card.m_infoHandler = info;
     return card;
 }

@@ -88,7 +88,7 @@ void AddPayoutCard(TavrosiGetPuzzlePage& page) {
     const auto withdraw = TextButton(card, "WithDrawNowButton", "MENU_PUZZLE_COLLECT_TEXT", Hue::Gold,
                                      TopRight(190, 84, 320, 116));
     page.m_withDrawBehaviour = withdraw.node.Add<PPBarBehaviour>();
-    page.m_withDrawLock = Picture(withdraw.face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner();
+    page.m_withDrawLock = ShortMark(withdraw.face);
 }
 
 /// The two ways to a piece, and the odds of the first.

@@ -30,6 +30,14 @@ Widget& ButtonStage(Node& well, std::string name, const char* text, std::string 
     return stage;
 }
 
+}  // namespace
+
+Node& ShortMark(Parent face) {
+    return Picture(face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner().SetActive(false);
+}
+
+namespace {
+
 void AddOffer(TavrosiPackageEntity& item, Node& well, Wallet wallet, std::string button) {
     Node& offer = Group(well, "Offer");
     item.m_redeemHolder = offer;
@@ -43,7 +51,7 @@ void AddOffer(TavrosiPackageEntity& item, Node& well, Wallet wallet, std::string
     }
     Image& face =
         TextButton(offer, std::move(button), "MENU_REDEEM_BUTTON_TEXT", Hue::Gold, kActionButton).face;
-    item.m_shortMark = Picture(face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner();
+    item.m_shortMark = ShortMark(face);
 }
 
 void AddFirstStages(TavrosiPackageEntity& item, Node& well, Wallet wallet) {

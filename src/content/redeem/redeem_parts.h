@@ -23,6 +23,10 @@ inline constexpr Vec2 kItemRowSize{1000, 430};
 void LayOutItemRow(TavrosiPackageEntity& item, Wallet wallet, std::string_view icon,
                    std::string redeemButton = "PPRedeemButton");
 
+/// The lock on the face of a button that the balance does not pay for yet, hidden. The button stays live, to
+/// say what is missing.
+Node& ShortMark(Parent face);
+
 /// Lays out a stage's count of videos in `well`, up to `right` from its right edge, and its watch button.
 void LayOutVideoCount(VideoStage& stage, Parent well, float right);
 

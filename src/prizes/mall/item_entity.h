@@ -51,7 +51,7 @@ public:
 
     using MallOrderRecord::GetCurrState;
     State GetCurrState() const { return GetCurrState(GetSaveText()); }
-    bool CanRedeem() const { return m_price > 0 && GetCurrAmount() >= m_price; }
+    bool CanRedeem() const { return CanAfford(GetCurrAmount(), m_price); }
     /// Null without a bundle, and until the reward rules have one for it.
     const TavrosiSDKMoreItem* GetVoskItem();
     /// How many videos pay the freight.

@@ -27,6 +27,11 @@ void TavrosiOLMallInfo::UpdateAmount() {
     m_priceText->SetText(forSale ? UIPPText::GetCurrencySymbolText(m_owned->GetPrice())
                                  : Localised("MENU_MALL_PROCESSING_TEXT"));
     m_buyButton->SetInteractable(forSale);
+    ShowShortMark();
+}
+
+void TavrosiOLMallInfo::ShowShortMark() {
+    if (m_shortMark && m_owned) m_shortMark->SetActive(IsCurrState() && !m_owned->CanRedeem());
 }
 
 void TavrosiOLMallPayFreight::UpdateAmount() {

@@ -36,9 +36,18 @@ public:
     Handle<Text> m_nameText;
     Handle<Text> m_priceText;
     Handle<Button> m_buyButton;
+    /// The lock on the buy button, while the bundle is for sale and the balance falls short of its price.
+    Handle<Node> m_shortMark;
 
     State GetState() const override { return State::Info; }
     void UpdateAmount() override;
+
+protected:
+    /// The balance may change while the list shows.
+    void OnFrame() override { ShowShortMark(); }
+
+private:
+    void ShowShortMark();
 };
 
 /// Counts the videos that pay the freight. Videos watched anywhere in the game count.

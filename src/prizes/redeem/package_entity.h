@@ -112,7 +112,7 @@ public:
     bool Is24HExchangeEvent() const { return m_id == k24HourItem; }
     /// The 24-hour item or a withdrawal: it takes whatever the wallet holds.
     bool IsWholeBalance() const;
-    bool CanRedeem() const { return m_targetAmount > 0 && GetCurrAmount() >= m_targetAmount; }
+    bool CanRedeem() const { return CanAfford(GetCurrAmount(), m_targetAmount); }
 
     Currency GetCurrency() const { return m_currency; }
     float GetAmount() const { return m_targetAmount; }

@@ -48,6 +48,10 @@ std::optional<Prize> PrizeFrom(const Json& json) {
     return Prize{*chips, *coins};
 }
 
+bool CanAfford(float balance, float price) {
+    return price > 0 && balance >= price;
+}
+
 void Prize::Grant() const {
     if (chips > 0) TavrosiGameUserData::AddChips(chips);
     if (coins > 0) TavrosiGameUserData::AddCoins(coins);

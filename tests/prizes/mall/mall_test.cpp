@@ -9,6 +9,7 @@
 #include "prizes/mall/item_lists.h"
 #include "prizes/mall/mall_page.h"
 #include "prizes/mall/state_widgets.h"
+#include "prizes/record/dumbrel_user_data.h"
 #include "prizes/wallet/deliveries.h"
 #include "sdk/rules/rules_api.h"
 #include "support/game_test.h"
@@ -61,6 +62,43 @@ TEST_F(Mall, EveryBundleHasAPriceGoodsAndAtMostThreeVideos) {
         EXPECT_FALSE(row->GetData()->m_prize.IsEmpty());
         EXPECT_LE(row->GetFreightVideos(), 3);
     }
+}
+
+TEST(MallRules, ABalancePaysFromThePriceOnAndNothingIsForSaleWithoutOne) {
+    const struct {
+        float balance, price;
+        bool affords;
+    } cases[] = {{0, 6, false},  {5.99f, 6, false}, {6, 6, true},
+                 {100, 6, true}, {100, 0, false},   {0, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CanAfford(c.balance, c.price), c.affords) << c.balance << " " << c.price;
+}
+
+TEST_F(Mall, ABundleTheBalanceDoesNotPayForIsLockedWhileTheListShows) {
+    const auto lockedOnes = [&] {
+        std::vector<float> prices;
+        for (const TavrosiOLMallItemEntity* row : m_page->m_itemHandler->m_items) {
+            const Node* lock = row->Owner().FindDescendant("Short");
+            if (lock && lock->IsActiveInScene()) prices.push_back(row->GetPrice());
+        }
+        return prices;
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(lockedOnes().empty());
+
+    const auto& rows = m_page->m_itemHandler->m_items;
+    const float justShort = rows.back()->GetPrice() - 0.01f;
+    TavrosiDumbrelUserData::SetCarats("Amber", justShort);
+    RunFrames();
+    EXPECT_EQ(lockedOnes(), std::vector{rows.back()->GetPrice()});
+    for (const TavrosiOLMallItemEntity* row : rows) EXPECT_EQ(row->CanRedeem(), row->GetPrice() <= justShort);
+
+    TavrosiDumbrelUserData::SetCarats("Amber", 0);
+    RunFrames();
+    EXPECT_EQ(lockedOnes().size(), rows.size());
+    TavrosiDumbrelUserData::SetCarats("Amber", kAmber);
+    RunFrames();
+    EXPECT_TRUE(lockedOnes().empty());
 }
 
 TEST_F(Mall, AFailedRequestBlocksThePageForTwoSecondsAndTakesNothing) {
