@@ -29,13 +29,13 @@ void RewardPopup::Watch(Video video, std::initializer_list<VideoAdButtonBehavior
         }
         return;
     }
-    auto onWatched = [popup = Handle(this), onWatched = std::move(video.onWatched)] {
+    auto owe = [popup = Handle(this), onWatched = std::move(video.onWatched)] {
         if (popup && onWatched) onWatched();
     };
     auto onAnswer = [popup = Handle(this), onSuccess = std::move(video.onSuccess)](bool success) {
         if (popup && success) popup->IsEnabled() ? onSuccess() : popup->PayOwed();
     };
-    TavrosiGameManager::I->ShowPPVideoAds(video.name, std::move(onAnswer), std::move(onWatched));
+    TavrosiGameManager::I->ShowPPVideoAds(video.name, std::move(onAnswer), std::move(owe));
 }
 
 void RewardPopup::SettleOwed() {
