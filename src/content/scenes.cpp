@@ -9,6 +9,7 @@
 #include "content/village/village_scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/haptics/haptics.h"
+#include "framework/time/time_handler.h"
 #include "game/player/game_user_data.h"
 #include "game/startup/first_loader.h"
 #include "game/startup/game_loader.h"
@@ -17,6 +18,7 @@
 #include "game/video/game_manager.h"
 #include "game/village/building_resources.h"
 #include "prizes/puzzle/get_puzzle_page.h"
+#include "prizes/redeem/exchange_entry.h"
 #include "prizes/redeem/video_deadlines.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "sdk/bridge/game_hooks.h"
@@ -32,7 +34,11 @@ void ConnectLayers() {
     GameHooks::isGameLoaded = [] { return LoadingGame::IsGameLoaded; };
     GameHooks::onVideoWatched = [] {
         TavrosiGetPuzzlePage::IncreaseAdsCount();
-        VideoDeadlines::DecideAll();
+        VideoDeadlines::OnVideoCounted();
+    };
+    TavrosiTimeHandler::onServerTime = [] {
+        VideoDeadlines::OnServerTime();
+        PP24hExchangeOnOff::_isDirty = true;
     };
     TavrosiPPCardHandler::Connect();
 }

@@ -14,8 +14,13 @@ protected:
 
     using SdkTest::SdkTest;
 
-    /// Launches the game and runs until the slot machine is ready and a video is loaded.
+    /// Launches the game and runs until the slot machine is ready and a video is loaded. The time service
+    /// answers unless the test has queued another reply.
     void Launch(Prizes prizes) {
+        // As the local stand-in answers: with the device's clock.
+        m_http.Serve("/timestamp", [this](const platform::HttpRequest&) {
+            return FakeHttp::Success(R"({"timestamp":)" + std::to_string(m_clock.UtcMillis()) + "}");
+        });
         content::Install();
         ASSERT_TRUE(RunUntil([] { return SlotMachine::I && TavrosiPPCardHandler::IsInitialized; }));
         if (prizes == Prizes::Off) TavrosiPPCardHandler::OnRewardRulesAnswered(nullptr);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/time/time_handler.h"
 #include "sdk/ads/merge_ads_handler.h"
 #include "sdk/rules/rules_base.h"
 #include "sdk/rules/rules_sdk.h"
@@ -37,6 +38,15 @@ protected:
         MergeAdsHandler::Initialize();
         ASSERT_TRUE(RunUntil(
             [] { return TavrosiSDKMoreSdk::instance->IsOpen() && Ads().IsRewardBasedVideoLoaded(); }));
+    }
+
+    /// Runs until the time service has answered with `serverNow`, or with the device's clock.
+    void AnswerTime(std::optional<DateTime> serverNow = std::nullopt) {
+        const auto milliseconds = (serverNow ? *serverNow : DeviceNow()).time_since_epoch();
+        m_http.Queue("/timestamp", FakeHttp::Success(R"({"timestamp":)" +
+                                                     std::to_string(milliseconds.count()) + "}"));
+        TavrosiTimeHandler::I().GetTimeFromSever();
+        ASSERT_TRUE(RunUntil([] { return TavrosiTimeHandler::I().IsUpToDate(); }));
     }
 
     bool IsVideoPlaying() const { return m_closeVideo != nullptr; }

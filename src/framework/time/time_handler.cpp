@@ -45,6 +45,10 @@ DateTime TavrosiTimeHandler::Now() const {
     return m_dateTimeSinceStartup + FromSeconds(Time::RealElapsed() - m_timeSinceStartup);
 }
 
+DateTime TavrosiTimeHandler::NowAt(double realElapsed) const {
+    return m_dateTimeSinceStartup + FromSeconds(realElapsed - m_timeSinceStartup);
+}
+
 void TavrosiTimeHandler::GetTimeFromSever() {
     if (m_isUpToDate || m_isBusy) return;
     m_isBusy = true;
@@ -73,6 +77,7 @@ void TavrosiTimeHandler::OnServerTime(DateTime now) {
     m_isBusy = false;
     ActiveDay(ToText(LocalDayOf(now)));
     platform::Log("call timestamp succes and get " + ToText(now));
+    if (onServerTime) onServerTime();
 }
 
 void TavrosiTimeHandler::OnRequestFailed(const std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,12 @@ public:
     /// Creates the service on first use.
     static TavrosiTimeHandler& I();
 
+    /// Whatever decides on this clock waits for IsUpToDate: before it, Now is the device's clock.
+    static inline std::function<void()> onServerTime;
+
     DateTime Now() const;
+    /// What Now was at an earlier moment of this run, given as Time::RealElapsed then.
+    DateTime NowAt(double realElapsed) const;
     /// Asks the service, up to three times, unless it has answered or is being asked.
     void GetTimeFromSever();
     /// The service has answered in this run.
@@ -61,6 +67,12 @@ private:
 /// Short for the server-anchored clock's Now.
 inline DateTime ServerNow() {
     return TavrosiTimeHandler::I().Now();
+}
+
+/// The time service has answered in this run. Before it, nothing that a clock ends is decided, and no stored
+/// date is written or rewritten.
+inline bool ServerTimeKnown() {
+    return TavrosiTimeHandler::I().IsUpToDate();
 }
 
 /// Keeps a time-debugging node from ever showing.

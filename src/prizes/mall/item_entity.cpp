@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "engine/graphics/image.h"
+#include "framework/time/time_handler.h"
 #include "game/player/game_user_data.h"
 #include "prizes/record/dumbrel_user_data.h"
 #include "prizes/redeem/stored_order.h"
@@ -25,6 +26,7 @@ void TavrosiOLMallItemEntity::SetUp(int index, const TavrosiOLMallItemResources&
 void TavrosiOLMallItemEntity::ResetMe() {
     SetCurrState(GetSaveText(), State::Info, true);
     Prefs::Erase(OrderKey(GetSaveText()));
+    ClearFreight(GetSaveText());
     UpdateAmount();
 }
 
@@ -43,7 +45,7 @@ void TavrosiOLMallItemEntity::StartOrder() {
 }
 
 bool TavrosiOLMallItemEntity::PayFreight() {
-    if (GetCurrState() != State::PayFreight) return false;
+    if (GetCurrState() != State::PayFreight || !ServerTimeKnown()) return false;
     if (TavrosiDumbrelUserData::GetCoupons() > 0) {
         TavrosiDumbrelUserData::RemoveCoupons(1);
         SetBoughtByCoupon(GetSaveText());
@@ -60,6 +62,8 @@ bool TavrosiOLMallItemEntity::PayFreight() {
 void TavrosiOLMallItemEntity::NextState() {
     if (const State state = GetCurrState(); state < State::Delivered) {
         const auto next = State{static_cast<int>(state) + 1};
+        // After the freight come the waits, which start and end on the service's clock.
+        if (next > State::PayFreight && !ServerTimeKnown()) return;
         SetCurrState(GetSaveText(), next, false);
         OnStateChanged(next);
     }
@@ -67,10 +71,7 @@ void TavrosiOLMallItemEntity::NextState() {
 }
 
 void TavrosiOLMallItemEntity::OnStateChanged(State newState) {
-    if (newState == State::PayFreight) {
-        ResetBoughtByCoupon(GetSaveText());
-        SetFreightCoins(GetSaveText(), 0);
-    }
+    if (newState == State::PayFreight) ClearFreight(GetSaveText());
     if (newState == State::Delivered) Deliver();
 }
 
@@ -82,6 +83,8 @@ void TavrosiOLMallItemEntity::Deliver() {
         ReturnCurrencyBack();
         ReturnFreight();
     }
+    // Paid for or returned, the freight is settled: nothing can give it back again.
+    ClearFreight(GetSaveText());
 }
 
 void TavrosiOLMallItemEntity::ReturnCurrencyBack() {

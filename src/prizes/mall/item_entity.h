@@ -43,9 +43,10 @@ public:
     /// Stores the price and the goods, and moves on to the freight. Call it in the frame that takes the
     /// price.
     void StartOrder();
-    /// Pays with a coupon, or else with coins, and moves on. False when nothing was paid.
+    /// Pays with a coupon, or else with coins, and moves on. False when nothing was paid, as also before the
+    /// time service has answered.
     bool PayFreight();
-    /// Does nothing from Delivered.
+    /// Does nothing from Delivered, nor past the freight before the time service has answered.
     void NextState();
     void ReturnCurrencyBack();
 

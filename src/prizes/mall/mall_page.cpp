@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
+#include "framework/time/time_handler.h"
 #include "prizes/mall/announcements.h"
 #include "prizes/mall/item_entity.h"
 #include "prizes/mall/item_lists.h"
@@ -14,7 +15,13 @@ namespace vidovaro {
 namespace {
 
 void PayFreightOf(TavrosiOLMallItemEntity* item) {
-    if (item && !item->PayFreight()) UIPopUp::I().Show(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    if (!item) return;
+    if (!ServerTimeKnown()) {
+        UIPopUp::I().Show(Localised("MENU_CLOCK_WAIT_TEXT"));
+        TavrosiTimeHandler::I().GetTimeFromSever();
+    } else if (!item->PayFreight()) {
+        UIPopUp::I().Show(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ void MallOrderRecord::SetFreightCoins(std::string_view order, int coins) {
     Prefs::SetInt(Format(kFreightCoinsKey, order), coins);
 }
 
+void MallOrderRecord::ClearFreight(std::string_view order) {
+    ResetBoughtByCoupon(order);
+    SetFreightCoins(order, 0);
+}
+
 DateTime MallOrderRecord::GetPendingTime(std::string_view order) {
     return TavrosiDumbrelUserData::StartDateAt(Format(kPendingKey, order));
 }

@@ -31,6 +31,8 @@ struct MallOrderRecord {
     /// The coins that paid the freight; 0 when a coupon or videos did.
     static int GetFreightCoins(std::string_view order);
     static void SetFreightCoins(std::string_view order, int coins);
+    /// Forgets how the freight was paid.
+    static void ClearFreight(std::string_view order);
 
     // When each wait began. A date that is missing, unreadable or still to come becomes now.
 

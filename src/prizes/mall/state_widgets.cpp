@@ -51,18 +51,22 @@ void TavrosiOLMallPayFreight::UpdateAmount() {
 
 void MallWait::UpdateAmount() {
     if (!IsCurrState()) return;
-    m_end = ReadEnd();
+    m_isCounting = true;
+    m_end.reset();
     m_format = ReadFormat();
     OnFrame();
 }
 
 void MallWait::ResetFinished() {
     TavrosiOLMallStateEntity::ResetFinished();
+    m_isCounting = false;
     m_end.reset();
 }
 
 void MallWait::OnFrame() {
-    if (!m_end || IsFinished()) return;
+    if (!m_isCounting || IsFinished()) return;
+    if (!ServerTimeKnown()) return m_countdown.ShowUnknown(*m_requirementText);
+    if (!m_end) m_end = ReadEnd();
     const TimeSpan left = *m_end - ServerNow();
     m_countdown.Show(*m_requirementText, m_format, left);
     if (left <= TimeSpan::zero()) SetFinished();

@@ -78,6 +78,8 @@ protected:
     void OnFrame() final;
 
 private:
+    bool m_isCounting = false;
+    /// Read once the time service has answered.
     std::optional<DateTime> m_end;
     std::string m_format;
     CountdownLabel m_countdown;

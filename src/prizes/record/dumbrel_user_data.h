@@ -92,7 +92,8 @@ void ResetItemRedeem(std::string_view currency, int id);
 
 // When a stage began. A missing or unreadable date becomes now.
 
-/// The start of any wait. One that lies ahead, as after the clock was put back, also becomes now.
+/// The start of any wait. One that lies ahead, as after the clock was put back, also becomes now. Until the
+/// time service has answered, nothing is stored: a missing date reads as now, and one ahead as it stands.
 DateTime StartDateAt(std::string_view key);
 /// The start of the processing countdown.
 DateTime GetItemDeliveryTime(std::string_view currency, int id);
@@ -102,6 +103,8 @@ DateTime GetOrderRequestDate(std::string_view currency, int id);
 DateTime GetTransferringDate(std::string_view currency, int id);
 DateTime GetDeliveringDate(std::string_view currency, int id);
 void ResetOrderRequestDate(std::string_view currency, int id);
+/// A new day of the order request from `at`, counting the videos after the `counted`th.
+void RestartOrderRequest(std::string_view currency, int id, DateTime at, int counted);
 
 // The count of watched videos when a stage began, taken the first time it is asked for.
 

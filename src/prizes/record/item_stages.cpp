@@ -161,8 +161,12 @@ void ResetItemRedeem(std::string_view currency, int id) {
 }
 
 DateTime StartDateAt(std::string_view key) {
-    if (Prefs::GetDate(key) > ServerNow()) StampNow(key);
-    return Prefs::GetOrStartDate(key, ServerNow());
+    const auto stored = Prefs::GetDate(key);
+    // The device's clock may lie either way, so it neither takes nor mends a date.
+    if (!ServerTimeKnown()) return stored.value_or(ServerNow());
+    if (stored && *stored <= ServerNow()) return *stored;
+    StampNow(key);
+    return ServerNow();
 }
 
 DateTime GetItemDeliveryTime(std::string_view currency, int id) {
@@ -190,6 +194,11 @@ DateTime GetDeliveringDate(std::string_view currency, int id) {
 
 void ResetOrderRequestDate(std::string_view currency, int id) {
     StampNow(Format(ZUP_Q_ORDER_REQUEST_TIME, currency, id));
+}
+
+void RestartOrderRequest(std::string_view currency, int id, DateTime at, int counted) {
+    Prefs::SetDate(Format(ZUP_Q_ORDER_REQUEST_TIME, currency, id), at);
+    Prefs::SetInt(Format(ZUP_Q_ORDER_REQUEST_AD, currency, id), counted);
 }
 
 int GetItemDeliveryAds(std::string_view currency, int id) {

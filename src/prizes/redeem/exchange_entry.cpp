@@ -20,13 +20,15 @@ void PP24hExchangeOnOff::SetStartDateTime() {
 }
 
 bool PP24hExchangeOnOff::IsOpen() {
-    const DateTime now = ServerNow();
-    Prefs::GetOrStartDate(kFirstDayKey, now);
+    if (ServerTimeKnown()) Prefs::GetOrStartDate(kFirstDayKey, ServerNow());
     if (TavrosiDumbrelUserData::IsItemDirty(NameOf(Currency::Pearl), TavrosiPackageEntity::k24HourItem))
         return true;
-    const DateTime start = std::min(Prefs::GetDate(kLastExchangeKey).value_or(now), now);
-    return !TavrosiDumbrelUserData::ShouldFreePP() &&
-           TavrosiHelper::GetWorkingDays(start, now) < kOpenWorkingDays;
+    if (TavrosiDumbrelUserData::ShouldFreePP()) return false;
+    const auto lastExchange = Prefs::GetDate(kLastExchangeKey);
+    // Before the time service has answered, only an entry that no exchange has started to close is known.
+    if (!ServerTimeKnown()) return !lastExchange;
+    const DateTime now = ServerNow();
+    return TavrosiHelper::GetWorkingDays(std::min(lastExchange.value_or(now), now), now) < kOpenWorkingDays;
 }
 
 void PP24hExchangeOnOff::OnFrame() {

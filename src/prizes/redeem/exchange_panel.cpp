@@ -50,14 +50,17 @@ void PPWinRealHandler::Show() {
     m_neededCaratsText->SetText(Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target));
     m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
     m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
-    m_startDateTime = Get24hDateTime();
+    m_startDateTime.reset();
     UpdateStatus();
     OnFrame();
 }
 
 void PPWinRealHandler::OnFrame() {
-    if (!m_isTimeOver) {
-        const TimeSpan left = kCountdown - (ServerNow() - m_startDateTime);
+    if (!ServerTimeKnown()) {
+        m_countdown.ShowUnknown(*m_timeLeftText);
+    } else if (!m_isTimeOver) {
+        if (!m_startDateTime) m_startDateTime = Get24hDateTime();
+        const TimeSpan left = kCountdown - (ServerNow() - *m_startDateTime);
         m_isTimeOver = left < TimeSpan::zero();
         if (m_isTimeOver) m_exchangeButton->SetInteractable(true);
         m_countdown.Show(*m_timeLeftText, m_timeFormat, left);
@@ -96,6 +99,8 @@ void PPWinRealHandler::UpdateAmount() {
 
 void PPWinRealHandler::CashOutProcess() {
     if (m_packageNode->IsDirty()) return;
+    // The exchange's date is the service's to give.
+    if (!ServerTimeKnown()) return SayClockUnknown(*m_ui);
     const float balance = m_packageNode->GetCurrAmount();
     if (balance <= 0) return m_ui->ShowPopupText(Localised("MENU_NOT_ENOUGH_CASH_TEXT"));
     DisableInteractable();

@@ -34,7 +34,7 @@ public:
 
     static float Get24hAmount();
     static void Set24hAmount(float amount);
-    /// The start of the countdown, which the first call stores.
+    /// The start of the countdown, which the first call on the service's clock stores.
     static DateTime Get24hDateTime();
 
     void SetUp(TavrosiRedeemEntityPage& cashPage);
@@ -58,7 +58,8 @@ private:
     State ReadState() const;
 
     Handle<TavrosiRedeemEntityPage> m_ui;
-    DateTime m_startDateTime;
+    /// Read once the time service has answered.
+    std::optional<DateTime> m_startDateTime;
     bool m_isTimeOver = false;
     std::string m_timeFormat;
     CountdownLabel m_countdown;

@@ -11,6 +11,14 @@ namespace vidovaro {
 
 namespace Record = TavrosiDumbrelUserData;
 using TavrosiPPCardHandler::kWalletCurrencies;
+
+namespace {
+
+/// Set with the refund of an order that ran out, until the player is told.
+constexpr std::string_view kRunOutKey = "ZUP_Q_RUN_OUT_{0}_{1}";
+
+}  // namespace
+
 using TavrosiPPCardHandler::kWallets;
 
 std::optional<ItemOrder> ItemOrder::Named(std::string_view saveText, int id) {
@@ -61,14 +69,31 @@ void ItemOrder::EndProcessing(bool success, float fallback) const {
 void ItemOrder::EndOrderRequest(bool success, float fallback) const {
     if (!success) {
         ReturnCurrencyBack(fallback);
+        Prefs::SetBool(RunOutKey(), true);
         return Clear();
     }
     Record::SetWaitingForTransfer(saveText, id);
 }
 
-void ItemOrder::RestartOrderRequest() const {
-    Record::ResetOrderRequestDate(saveText, id);
-    Record::ResetItemOrderRequestAd(saveText, id);
+void ItemOrder::RestartOrderRequest(DateTime at, int counted) const {
+    Record::RestartOrderRequest(saveText, id, at, counted);
+}
+
+std::string ItemOrder::RunOutKey() const {
+    return Format(kRunOutKey, saveText, id);
+}
+
+bool ItemOrder::TakeRunOutNotice() const {
+    const bool noted = Prefs::Has(RunOutKey());
+    Prefs::Erase(RunOutKey());
+    return noted;
+}
+
+bool ItemOrder::TakeRunOutNotices(std::string_view saveText) {
+    const std::string prefix = Format(kRunOutKey, saveText, "");
+    const std::vector<std::string> noted = Prefs::KeysStartingWith(prefix);
+    for (const std::string& key : noted) Prefs::Erase(key);
+    return !noted.empty();
 }
 
 }  // namespace vidovaro

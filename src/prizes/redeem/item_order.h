@@ -38,10 +38,19 @@ struct ItemOrder {
     /// On to the order request in the normal wallet and to waiting for the transfer in the others; or back
     /// to available with the amount returned.
     void EndProcessing(bool success, float fallback) const;
-    /// On to waiting for the transfer, or back to available with the amount returned.
+    /// On to waiting for the transfer, or back to available with the amount returned and the player's
+    /// notice of it stored.
     void EndOrderRequest(bool success, float fallback) const;
-    /// A new day of the order request, counting videos from now.
-    void RestartOrderRequest() const;
+    /// A new day of the order request from `at`, counting the videos after the `counted`th.
+    void RestartOrderRequest(DateTime at, int counted) const;
+
+    /// Forgets the notice that the order ran out; answers whether there was one.
+    bool TakeRunOutNotice() const;
+    /// The same for every item of a currency in a wallet.
+    static bool TakeRunOutNotices(std::string_view saveText);
+
+private:
+    std::string RunOutKey() const;
 };
 
 }  // namespace vidovaro

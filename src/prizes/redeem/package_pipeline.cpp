@@ -1,6 +1,8 @@
 // The stage transitions of TavrosiPackageEntity. Each is done within one frame, and so is stored together
-// with its grant or refund; ItemOrder stores those that may also be decided away from the row.
+// with its grant or refund; ItemOrder stores those that may also be decided away from the row. Those that
+// start or end a wait, or pass a stage that a deadline may have ended, wait for the time service.
 
+#include "framework/time/time_handler.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/redeem_entity_page.h"
 #include "prizes/redeem/stored_order.h"
@@ -33,13 +35,13 @@ void TavrosiPackageEntity::StartProcessing() {
 }
 
 void TavrosiPackageEntity::ProcessingEnd(bool success) {
-    if (!IsProcessing()) return;
+    if (!ServerTimeKnown() || !IsProcessing()) return;
     Order().EndProcessing(success, m_targetAmount);
     OnStageEnded(RedeemStage::Processing);
 }
 
 void TavrosiPackageEntity::OrderRequestEnd(bool success) {
-    if (!IsOrderRequest()) return;
+    if (!ServerTimeKnown() || !IsOrderRequest()) return;
     Order().EndOrderRequest(success, m_targetAmount);
     OnStageEnded(RedeemStage::OrderRequest);
 }
@@ -50,19 +52,21 @@ void TavrosiPackageEntity::OnStageEnded(RedeemStage ended) {
     if (ended == RedeemStage::Processing) {
         m_redeemUI->OnItemProcessEndNew(*this, success);
     } else {
+        // The player is told here, so not again when the page opens next.
+        if (!success) Order().TakeRunOutNotice();
         m_redeemUI->OnItemOrderEnd(success);
     }
 }
 
 void TavrosiPackageEntity::WaitingForTransferEnd() {
-    if (!IsWaitingForTransfer()) return;
+    if (!ServerTimeKnown() || !IsWaitingForTransfer()) return;
     Record::SetItemTransferring(GetSaveText(), m_id);
     UpdateAmount();
     m_redeemUI->OnItemOrderEnd(true);
 }
 
 void TavrosiPackageEntity::TransferringEnd() {
-    if (!IsTransferring()) return;
+    if (!ServerTimeKnown() || !IsTransferring()) return;
     const auto prize = StoredOrder::Load(OrderKey()).prize;
     if (prize && (IsSkin() || !prize->IsEmpty())) {
         prize->Grant();

@@ -10,7 +10,7 @@
 #include "prizes/redeem/exchange_panel.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/send_review_handler.h"
-#include "prizes/redeem/video_deadlines.h"
+#include "prizes/redeem/item_order.h"
 #include "prizes/wallet/wallet_handler.h"
 
 namespace vidovaro {
@@ -56,8 +56,8 @@ void TavrosiRedeemCashPage::OnEnable() {
 
     m_waletHandler = _currency == NameOf(Currency::Pearl) ? m_ppWaletHandler : m_amWaletHandler;
     m_waletHandler->Show();
-    // An order that ran out while the page was closed has already been refunded; say so now.
-    if (VideoDeadlines::TakeRunOutNotice()) TavrosiRedeemEntityPage::OnItemOrderEnd(false);
+    // An order of this wallet that ran out while it was not shown has already been refunded; say so now.
+    if (ItemOrder::TakeRunOutNotices(NameOf(m_waletHandler->m_currency))) TavrosiRedeemEntityPage::OnItemOrderEnd(false);
     if (!_2hExchange) return;
     m_24ExchangeHandler->Show();
     m_waletHandler->DisableInteractable();

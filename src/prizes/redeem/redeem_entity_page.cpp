@@ -1,10 +1,13 @@
 #include "prizes/redeem/redeem_entity_page.h"
 
+#include <algorithm>
+
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
+#include "framework/time/time_handler.h"
 #include "game/player/game_user_data.h"
 #include "prizes/mall/announcements.h"
 #include "prizes/mall/mall_page.h"
@@ -19,6 +22,9 @@ namespace {
 
 /// News of an order stays up this much longer than other toasts.
 constexpr float kOrderNewsDelay = 1;
+
+constexpr std::string_view kStagePassButtons[] = {"PPRedeemProcessButton", "PPRedeemSkipAdsButton",
+                                                  "PPRedeemPassButton"};
 
 void TakePrice(const TavrosiPackageEntity& item) {
     const std::string_view currency = NameOf(item.m_currency);
@@ -82,15 +88,17 @@ bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
         return true;
     }
     auto* item = button.Owner().GetInParents<TavrosiPackageEntity>();
-    if (!item) return false;
-    if (IsName(button, "PPRedeemProcessButton")) {
+    const std::string& name = button.Owner().Name();
+    if (!item || !std::ranges::count(kStagePassButtons, name)) return false;
+    if (!ServerTimeKnown()) {
+        // Whether the stage is still open, and when the next one starts, is the service's to say.
+        SayClockUnknown(*this);
+    } else if (name == "PPRedeemProcessButton") {
         item->ProcessingEnd(true);
-    } else if (IsName(button, "PPRedeemSkipAdsButton")) {
+    } else if (name == "PPRedeemSkipAdsButton") {
         SkipVideos(*item);
-    } else if (IsName(button, "PPRedeemPassButton")) {
-        item->WaitingForTransferEnd();
     } else {
-        return false;
+        item->WaitingForTransferEnd();
     }
     UpdateAmounts();
     return true;
@@ -114,6 +122,11 @@ void TavrosiRedeemEntityPage::CloseRequest() {
 void TavrosiRedeemEntityPage::AnnounceOrder(const TavrosiPackageEntity& item) {
     if (item.IsProcessing())
         ShowPopupText(Localised("MENU_REDEEM_SUCCESS_TEXT", item.GetPrizeText()), kOrderNewsDelay);
+}
+
+void SayClockUnknown(TavrosiRedeemEntityPage& page) {
+    page.ShowPopupText(Localised("MENU_CLOCK_WAIT_TEXT"));
+    TavrosiTimeHandler::I().GetTimeFromSever();
 }
 
 void TavrosiRedeemEntityPage::SayNotEnoughCash() {

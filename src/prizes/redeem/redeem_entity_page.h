@@ -64,4 +64,7 @@ private:
     void SkipVideos(TavrosiPackageEntity& item);
 };
 
+/// Says that a step must wait until the time service has answered, and asks it again.
+void SayClockUnknown(TavrosiRedeemEntityPage& page);
+
 }  // namespace vidovaro

@@ -20,8 +20,16 @@ constexpr float kCongratsSeconds = 3;
 void CountdownLabel::Show(Text& label, std::string_view format, TimeSpan left) {
     const SpanParts parts(left);
     if (parts == m_shown) return;
+    m_unknown = false;
     m_shown = parts;
     label.SetText(Format(format, parts.TotalHours(), parts.minutes, parts.seconds));
+}
+
+void CountdownLabel::ShowUnknown(Text& label) {
+    if (m_unknown) return;
+    m_unknown = true;
+    m_shown.reset();
+    label.SetText(Localised("MENU_CLOCK_UNKNOWN_TEXT"));
 }
 
 void StageWidget::SetOwned(TavrosiPackageEntity& item) {
@@ -30,12 +38,15 @@ void StageWidget::SetOwned(TavrosiPackageEntity& item) {
 
 void CurrencyTransferring::UpdateAmount() {
     if (!m_owned) return;
-    m_start = m_owned->GetTransferringDate();
+    m_isCounting = true;
+    m_start.reset();
     OnFrame();
 }
 
 void CurrencyTransferring::OnFrame() {
-    if (!m_owned || !m_start) return;
+    if (!m_owned || !m_isCounting) return;
+    if (!ServerTimeKnown()) return m_countdown.ShowUnknown(*m_dayLeftText);
+    if (!m_start) m_start = m_owned->GetTransferringDate();
     const TimeSpan left = PrizeTable::I().TRANSFER_TIME - (ServerNow() - *m_start);
     m_countdown.Show(*m_dayLeftText, "{0}h {1}m {2}s", left);
     if (left <= TimeSpan::zero()) m_owned->TransferringEnd();

@@ -18,9 +18,12 @@ class Text;
 class CountdownLabel {
 public:
     void Show(Text& label, std::string_view format, TimeSpan left);
+    /// Says that the time left is not known yet, as before the time service has answered.
+    void ShowUnknown(Text& label);
 
 private:
     std::optional<SpanParts> m_shown;
+    bool m_unknown = false;
 };
 
 /// The part of an item's row that is shown during one stage.
@@ -49,6 +52,8 @@ public:
 private:
     void OnFrame() override;
 
+    bool m_isCounting = false;
+    /// Read once the time service has answered.
     std::optional<DateTime> m_start;
     CountdownLabel m_countdown;
 };

@@ -12,6 +12,7 @@ struct ItemOrder;
 /// and the order request, which needs them. Every video counts, wherever it was watched, but only while the
 /// deadline has not passed. The stages are decided when a video is counted and at launch, and by their rows
 /// while shown, so that how one ends follows from what happened and when, not from where the player was.
+/// All of it waits for the time service's answer in this run: the device's clock decides nothing.
 namespace vidovaro::VideoDeadlines {
 
 struct Terms {
@@ -19,6 +20,12 @@ struct Terms {
     /// The count of watched videos when the stage began.
     int videoBase = 0;
     DateTime deadline;
+};
+
+/// When a stage is decided, and the count of watched videos then.
+struct Moment {
+    DateTime at;
+    int counted = 0;
 };
 
 enum class Outcome { Waiting, Watched, TimeOver };
@@ -31,17 +38,23 @@ Outcome Decide(const Terms& terms, int counted, DateTime at);
 Terms ProcessingTerms(const ItemOrder& item, int videos);
 Terms OrderRequestTerms(const ItemOrder& item);
 
-// Store how a decided stage ends, and answer whether it changed. A processing stage that runs out goes on
-// for a whole balance and returns the amount otherwise. An order request that runs out returns the amount,
-// or starts a new day when `restarts`. A return waits while the amount cannot be paid back: when neither the
-// stored order nor `fallback` says it, or in the normal wallet without the reward rules' configuration.
+// Store how a decided stage ends, and answer whether it changed. Nothing changes before the time service
+// has answered. A processing stage that runs out goes on for a whole balance and returns the amount
+// otherwise. An order request that runs out returns the amount, or starts a new day at `moment` when
+// `restarts`, which counts the videos after `moment.counted`. A return waits while the amount cannot be
+// paid back: when neither the stored order nor `fallback` says it, or in the normal wallet without the
+// reward rules' configuration.
 
 bool EndProcessing(const ItemOrder& item, Outcome outcome, std::optional<float> fallback);
-bool EndOrderRequest(const ItemOrder& item, Outcome outcome, bool restarts, std::optional<float> fallback);
+bool EndOrderRequest(const ItemOrder& item, Outcome outcome, bool restarts, std::optional<float> fallback,
+                     const Moment& moment);
 
-/// Decides every open stage in the store, as of now. Call it when a video has been counted, and at launch.
+/// Decides every open stage in the store, as of now. Call it at launch, once the reward rules have answered.
 void DecideAll();
-/// An order has run out and been refunded away from its row since the last call.
-bool TakeRunOutNotice();
+/// A video has just been counted. A stage whose deadline had passed ends without it, and a new day counts it.
+/// Before the time service has answered, the video waits for it.
+void OnVideoCounted();
+/// The time service has answered: decides what the videos that waited for it reached, and then everything.
+void OnServerTime();
 
 }  // namespace vidovaro::VideoDeadlines

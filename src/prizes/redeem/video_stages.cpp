@@ -14,6 +14,7 @@ void VideoStage::UpdateAmount() {
     m_isCounting = m_owned->GetStage() == Stage();
     m_isTimeOver = false;
     m_terms = ReadTerms();
+    m_termsOnServerTime = ServerTimeKnown();
     m_videoAdsNumber = TavrosiSDKMoreApi::GetShowAdNumber() - m_terms.videoBase;
     m_meter->fillAmount =
         m_terms.videos > 0
@@ -27,11 +28,14 @@ void VideoStage::UpdateAmount() {
 void VideoStage::OnFrame() {
     if (!m_owned || !m_isCounting || m_isTimeOver) return;
     if (m_owned->GetStage() != Stage()) return OnStageEnded();
-    const DateTime now = ServerNow();
-    const Outcome outcome = VideoDeadlines::Decide(m_terms, TavrosiSDKMoreApi::GetShowAdNumber(), now);
+    if (!ServerTimeKnown()) return m_countdown.ShowUnknown(*m_deliveryText);
+    // The stage's start is taken on the service's clock.
+    if (!m_termsOnServerTime) return UpdateAmount();
+    const VideoDeadlines::Moment now{ServerNow(), TavrosiSDKMoreApi::GetShowAdNumber()};
+    const Outcome outcome = VideoDeadlines::Decide(m_terms, now.counted, now.at);
     m_isTimeOver = outcome == Outcome::TimeOver;
-    m_countdown.Show(*m_deliveryText, ORDER_DELIVERY_TIME_FORMAT, m_terms.deadline - now);
-    if (outcome == Outcome::Waiting || !End(outcome)) return;
+    m_countdown.Show(*m_deliveryText, ORDER_DELIVERY_TIME_FORMAT, m_terms.deadline - now.at);
+    if (outcome == Outcome::Waiting || !End(outcome, now)) return;
     // A stage that starts over keeps the widget.
     if (m_owned->GetStage() == Stage()) return UpdateAmount();
     OnStageEnded();
@@ -53,7 +57,7 @@ VideoStage::Terms CurrencyProcessing::ReadTerms() const {
     return VideoDeadlines::ProcessingTerms(m_owned->Order(), m_owned->GetAdsNumber());
 }
 
-bool CurrencyProcessing::End(Outcome outcome) {
+bool CurrencyProcessing::End(Outcome outcome, const Moment& /*moment*/) {
     return VideoDeadlines::EndProcessing(m_owned->Order(), outcome, m_owned->GetAmount());
 }
 
@@ -78,9 +82,9 @@ VideoStage::Terms CurrencyOrderRequest::ReadTerms() const {
     return VideoDeadlines::OrderRequestTerms(m_owned->Order());
 }
 
-bool CurrencyOrderRequest::End(Outcome outcome) {
+bool CurrencyOrderRequest::End(Outcome outcome, const Moment& moment) {
     return VideoDeadlines::EndOrderRequest(m_owned->Order(), outcome, RestartsWhenOver(),
-                                           m_owned->GetAmount());
+                                           m_owned->GetAmount(), moment);
 }
 
 void UIPPOrderRequestHandler::Show(TavrosiPackageEntity& item) {

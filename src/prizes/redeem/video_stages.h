@@ -28,12 +28,13 @@ public:
 protected:
     using Terms = VideoDeadlines::Terms;
     using Outcome = VideoDeadlines::Outcome;
+    using Moment = VideoDeadlines::Moment;
 
     /// The owner's stage that this widget shows.
     virtual RedeemStage Stage() const = 0;
     virtual Terms ReadTerms() const = 0;
-    /// Stores how the owner's stage ends; true when it changed.
-    virtual bool End(Outcome outcome) = 0;
+    /// Stores how the owner's stage ends, as decided at `moment`; true when it changed.
+    virtual bool End(Outcome outcome, const Moment& moment) = 0;
     void OnFrame() override;
 
     std::string ORDER_DELIVERY_TIME_FORMAT;
@@ -44,6 +45,8 @@ private:
     void OnStageEnded();
 
     Terms m_terms;
+    /// The terms were read once the time service had answered, and so hold the stored start.
+    bool m_termsOnServerTime = false;
     int m_videoAdsNumber = 0;
     bool m_isTimeOver = false;
     bool m_isCounting = false;
@@ -58,7 +61,7 @@ public:
 private:
     RedeemStage Stage() const override { return RedeemStage::Processing; }
     Terms ReadTerms() const override;
-    bool End(Outcome outcome) override;
+    bool End(Outcome outcome, const Moment& moment) override;
 };
 
 using Currency24HProcessing = CurrencyProcessing;
@@ -77,7 +80,7 @@ protected:
 private:
     RedeemStage Stage() const override { return RedeemStage::OrderRequest; }
     Terms ReadTerms() const override;
-    bool End(Outcome outcome) override;
+    bool End(Outcome outcome, const Moment& moment) override;
 };
 
 /// The order request as a panel of its own, which also shows the item.

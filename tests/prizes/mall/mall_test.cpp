@@ -194,6 +194,27 @@ TEST_F(Mall, AMissingOrderReturnsTheCoinsOfItsFreightOnce) {
     }
 }
 
+TEST_F(Mall, AFreightIsSettledWithItsDeliverySoNoLaterFaultReturnsItAgain) {
+    TavrosiDumbrelUserData::SetCoupons(1);
+    TavrosiGameUserData::AddCoins(PrizeTable::I().SKIP_PRICE);
+    // The coupon pays the first order's freight, and coins the second's.
+    for (int order = 0; order < 2; ++order) {
+        Buy();
+        Click("MallPayFreightButton");
+        WaitForDelivery();
+        const int coins = TavrosiGameUserData::GetCoins();
+        // A damaged store puts the delivered order back on the van, without its goods.
+        Prefs::SetInt("ZUP_Q_1102_CURR_STATE_" + kOrder, static_cast<int>(State::InDelivering));
+        Prefs::Erase(MallOrderRecord::OrderKey(kOrder));
+        Order().NextState();
+        EXPECT_EQ(TavrosiDumbrelUserData::GetCoupons(), 0) << order;
+        EXPECT_EQ(TavrosiGameUserData::GetCoins(), coins) << order;
+        Click("DeliverBackButton");
+        EXPECT_FALSE(MallOrderRecord::IsBoughtByCoupon(kOrder));
+        EXPECT_EQ(MallOrderRecord::GetFreightCoins(kOrder), 0);
+    }
+}
+
 TEST_F(Mall, AnOrderOfNothingReturnsItsPrice) {
     Buy();
     Order().NextState();

@@ -1,7 +1,9 @@
 #include "prizes/redeem/video_deadlines.h"
 
+#include "engine/core/format.h"
 #include "engine/core/prefs.h"
 #include "framework/time/time_handler.h"
+#include "prizes/redeem/exchange_panel.h"
 #include "prizes/redeem/item_order.h"
 #include "prizes/redeem/prize.h"
 #include "prizes/redeem/redeem_entity_page.h"
@@ -15,13 +17,15 @@ namespace {
 using namespace std::chrono_literals;
 using enum RedeemStage;
 using VideoDeadlines::DecideAll;
-using VideoDeadlines::TakeRunOutNotice;
 namespace Record = TavrosiDumbrelUserData;
 
 constexpr float kPaid = 10;
 
 class VideoDeadlinesTest : public PrizeRulesTest {
 protected:
+    VideoDeadlinesTest() { TavrosiTimeHandler::onServerTime = VideoDeadlines::OnServerTime; }
+    ~VideoDeadlinesTest() override { TavrosiTimeHandler::onServerTime = nullptr; }
+
     /// An order that has paid `kPaid` and has just entered `stage`, whose row has read its terms.
     static ItemOrder Begin(std::string_view saveText, int id, RedeemStage stage) {
         const ItemOrder item = ItemOrder::Named(saveText, id).value();
@@ -36,12 +40,24 @@ protected:
         return item;
     }
 
+    /// An order request that an earlier run started at `start`, `watched` videos ago.
+    static ItemOrder Stored(int id, DateTime start, int watched) {
+        const ItemOrder item = Begin("Pearl", id, OrderRequest);
+        Prefs::SetDate(Format("ZUP_Q_ORDER_REQUEST_TIME_Pearl_{0}", id), start);
+        Prefs::SetInt(Format("ZUP_Q_ORDER_REQUEST_AD_Pearl_{0}", id), TavrosiSDKMoreApi::GetShowAdNumber() - watched);
+        return item;
+    }
+
     /// As the game counts videos, whatever page shows them.
     static void CountVideos(int videos) {
         for (int video = 0; video < videos; ++video) {
             TavrosiSDKMoreApi::IncShowAdNumber();
-            DecideAll();
+            VideoDeadlines::OnVideoCounted();
         }
+    }
+
+    static int Watched(const ItemOrder& item) {
+        return TavrosiSDKMoreApi::GetShowAdNumber() - VideoDeadlines::OrderRequestTerms(item).videoBase;
     }
 
     void Pass(TimeSpan time) { m_clock.Advance(TotalSeconds(time)); }
@@ -61,6 +77,7 @@ TEST_F(VideoDeadlinesTest, AnOrderRequestGoesOnWithVideosOfItsDayAndRunsOutOnceW
                           {"more than enough", 5, 0, WaitingForTransfer, 0},
                           {"the last one late", 2, 1, Available, kPaid},
                           {"none", 0, 0, Available, kPaid}};
+    AnswerTime();
     StartRules();
     int id = 0;
     for (const Case& test : cases) {
@@ -76,29 +93,48 @@ TEST_F(VideoDeadlinesTest, AnOrderRequestGoesOnWithVideosOfItsDayAndRunsOutOnceW
         EXPECT_EQ(item.Stage(), test.stage);
         EXPECT_DOUBLE_EQ(Cash("Pearl"), pearls + test.refund);
         EXPECT_EQ(Prefs::Has(item.OrderKey()), test.refund == 0);
-        EXPECT_EQ(TakeRunOutNotice(), test.refund > 0);
+        EXPECT_EQ(ItemOrder::TakeRunOutNotices("Pearl"), test.refund > 0);
+        EXPECT_FALSE(ItemOrder::TakeRunOutNotices("Pearl")) << "it is told once";
     }
 }
 
-TEST_F(VideoDeadlinesTest, TheExchangesOrderRequestStartsANewDayInsteadOfRunningOut) {
+TEST_F(VideoDeadlinesTest, TheNoticeOfARefundIsStoredWithItForThePageOfItsOwnWallet) {
+    AnswerTime();
+    StartRules();
+    const ItemOrder pearl = Begin("Pearl", 0, OrderRequest);
+    const ItemOrder amber = Begin("Amber", 1, OrderRequest);
+    Pass(24h + 1s);
+    DecideAll();
+    EXPECT_EQ(pearl.Stage(), Available);
+    EXPECT_TRUE(Prefs::Has("ZUP_Q_RUN_OUT_Pearl_0")) << "a restart keeps what is stored";
+    EXPECT_FALSE(ItemOrder::TakeRunOutNotices("PearlLOTT"));
+    EXPECT_TRUE(ItemOrder::TakeRunOutNotices("Amber"));
+    EXPECT_TRUE(pearl.TakeRunOutNotice()) << "as its own row tells it";
+    EXPECT_FALSE(ItemOrder::TakeRunOutNotices("Pearl"));
+    EXPECT_EQ(amber.Stage(), Available);
+}
+
+TEST_F(VideoDeadlinesTest, TheExchangesNewDayCountsTheVideoThatCameAfterTheOldOneRanOut) {
+    AnswerTime();
     StartRules();
     const ItemOrder item = Begin("Pearl", ItemOrder::k24HourItem, OrderRequest);
-    CountVideos(1);
+    CountVideos(2);
     Pass(24h + 1s);
     CountVideos(1);
     const VideoDeadlines::Terms terms = VideoDeadlines::OrderRequestTerms(item);
     EXPECT_EQ(item.Stage(), OrderRequest);
     EXPECT_GT(terms.deadline, ServerNow() + 23h);
-    EXPECT_EQ(terms.videoBase, TavrosiSDKMoreApi::GetShowAdNumber()) << "a late video counts in no day";
+    EXPECT_EQ(Watched(item), 1);
 
     Pass(23h);
-    CountVideos(PrizeTable::I().ORDER_VIDEOS);
+    CountVideos(PrizeTable::I().ORDER_VIDEOS - 1);
     EXPECT_EQ(item.Stage(), WaitingForTransfer);
     EXPECT_DOUBLE_EQ(Cash("Pearl"), 0);
-    EXPECT_FALSE(TakeRunOutNotice());
+    EXPECT_FALSE(ItemOrder::TakeRunOutNotices("Pearl"));
 }
 
 TEST_F(VideoDeadlinesTest, AWithdrawalGoesOnEarlyWithItsVideosAndAtTheLatestWhenItsTimeIsUp) {
+    AnswerTime();
     StartRules();
     const ItemOrder quick = Begin("PearlLOTT", 0, Processing);
     CountVideos(PrizeTable::I().PROCESSING_VIDEOS);
@@ -114,6 +150,7 @@ TEST_F(VideoDeadlinesTest, AWithdrawalGoesOnEarlyWithItsVideosAndAtTheLatestWhen
 }
 
 TEST_F(VideoDeadlinesTest, ARefundWaitsUntilTheAmountCanBePaidBack) {
+    AnswerTime();
     const ItemOrder beforeRules = Begin("Amber", 0, OrderRequest);
     const ItemOrder unreadable = Begin("Amber", 1, OrderRequest);
     Prefs::SetString(unreadable.OrderKey(), "[");
@@ -126,6 +163,44 @@ TEST_F(VideoDeadlinesTest, ARefundWaitsUntilTheAmountCanBePaidBack) {
     EXPECT_EQ(beforeRules.Stage(), Available) << "the rules answer at launch, late videos or none";
     EXPECT_DOUBLE_EQ(Cash("Amber"), kPaid);
     EXPECT_EQ(unreadable.Stage(), OrderRequest) << "its row knows the price";
+}
+
+TEST_F(VideoDeadlinesTest, TheStagesWaitForTheTimeServiceAndAreDecidedOnItsClockWhenItAnswers) {
+    // The reward rules answer first. The device is 30 hours ahead of the service.
+    StartRules();
+    for (int video = 0; video < 5; ++video) TavrosiSDKMoreApi::IncShowAdNumber();
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow() - 30h);
+    const ItemOrder open = Stored(0, serverNow - 2h, 0);
+    const ItemOrder watching = Stored(1, serverNow - 2h, 2);
+    const ItemOrder exchange = Stored(ItemOrder::k24HourItem, serverNow - 25h, 2);
+    const std::string openStart = Prefs::GetString("ZUP_Q_ORDER_REQUEST_TIME_Pearl_0");
+    const std::string exchangeStart = Prefs::GetString("ZUP_Q_ORDER_REQUEST_TIME_Pearl_-1");
+    Prefs::SetDate("ZUP_QZ_24H_EX_PP_TIME_0011", serverNow);
+
+    DecideAll();
+    CountVideos(1);
+    Pass(1min);
+    EXPECT_EQ(open.Stage(), OrderRequest) << "22 hours are left on the service's clock";
+    EXPECT_EQ(watching.Stage(), OrderRequest);
+    EXPECT_EQ(exchange.Stage(), OrderRequest);
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), 0);
+    EXPECT_EQ(PPWinRealHandler::Get24hDateTime(), serverNow) << "though it lies ahead of the device";
+    EXPECT_EQ(Prefs::GetString("ZUP_Q_ORDER_REQUEST_TIME_Pearl_0"), openStart);
+    EXPECT_EQ(Prefs::GetString("ZUP_Q_ORDER_REQUEST_TIME_Pearl_-1"), exchangeStart);
+    EXPECT_EQ(Prefs::GetString("ZUP_QZ_24H_EX_PP_TIME_0011"), ToText(serverNow));
+
+    AnswerTime(serverNow);
+    EXPECT_EQ(open.Stage(), OrderRequest);
+    EXPECT_EQ(VideoDeadlines::OrderRequestTerms(open).deadline, serverNow + 22h);
+    EXPECT_EQ(watching.Stage(), WaitingForTransfer) << "the video came within its day";
+    EXPECT_EQ(exchange.Stage(), OrderRequest);
+    EXPECT_EQ(Watched(exchange), 1) << "the video came after its day and counts toward the next";
+    EXPECT_EQ(PPWinRealHandler::Get24hDateTime(), serverNow);
+
+    Pass(22h + 1s);
+    DecideAll();
+    EXPECT_EQ(open.Stage(), Available);
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
 }
 
 }  // namespace

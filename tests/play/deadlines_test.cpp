@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/format.h"
+#include "play/steps.h"
+#include "services/local_server.h"
+
+namespace vidovaro::test {
+namespace {
+
+using services::LocalServer;
+
+constexpr double kHour = 60 * 60;
+constexpr double kDay = 24 * kHour;
+constexpr double kPrice = 10;
+constexpr const char* kExchangeStart = "ZUP_QZ_24H_EX_PP_TIME_0011";
+
+/// A player whose time service the test steers: it answers with the instant set, or fails.
+class Deadlines : public testing::Test {
+protected:
+    Deadlines() {
+        m_service.Get("/timestamp", [this](const LocalServer::Request&) {
+            if (m_failing) return LocalServer::Reply{.status = 503};
+            return LocalServer::Reply{.body = Format(R"({{"timestamp":{0}}})", m_serviceMillis.load())};
+        });
+        m_player.Set("DATAUPLOADMore_cash_amount_Pearl", "12");
+        m_player.Set("ZUP_VORNEL_FREE_CARATS_COLLECT_PP", std::int64_t{0});
+        m_player.Set("ZUP_QX_TUT_PP_SHOWN", std::int64_t{1});
+    }
+
+    /// The device's clock, in seconds.
+    std::int64_t DeviceNow() {
+        return nlohmann::json::parse(m_player.Do("wait 0")).at("now").get<std::int64_t>();
+    }
+
+    /// Quits, lets `deviceSeconds` pass on the device, and launches again with the service at `serviceAt`
+    /// seconds or failing.
+    void Relaunch(double deviceSeconds, std::optional<std::int64_t> serviceAt) {
+        m_player.Quit();
+        m_player.Skip(deviceSeconds);
+        m_failing = !serviceAt;
+        if (serviceAt) m_serviceMillis = *serviceAt * 1000;
+        m_player.Restart();
+        ReturnToMachine(m_player);
+    }
+
+    void Open(const std::string& topBarButton) {
+        ReturnToMachine(m_player);
+        m_player.Press("UIHud/" + topBarButton);
+        m_player.WaitForPage("TavrosiRedeemCashPage");
+        m_player.Wait(1);
+    }
+
+    void Press(const std::string& button) {
+        m_player.Press(button);
+        m_player.Wait(1);
+    }
+
+    void Expect(const std::string& words, double seconds = 5) {
+        m_player.WaitUntil([&](const GameState& state) { return state.Shows(words); }, seconds, words);
+    }
+
+    /// Orders the first Pearl item, and brings it to the stage of its videos.
+    void OrderPearls() {
+        Open("PearlButton");
+        Press("Item0/PPRedeemButton");
+        Press("SendReviewButton");
+        Press("PPRedeemProcessButton");
+        Expect("0/3");
+    }
+
+    /// Opens the exchange a day after its countdown began, and brings its order to the stage of its videos.
+    void OrderExchange() {
+        Open("24ExchangeButton");
+        m_player.Skip(kDay);
+        Press("PPExchangeButton");
+        Press("SendReviewButton");
+        Press("PPCashOutButton");
+        Press("PPRedeemProcessButton");
+        Expect("0/3");
+    }
+
+    std::atomic<std::int64_t> m_serviceMillis{PlayerOptions{}.unixSeconds * 1000};
+    std::atomic<bool> m_failing{false};
+    platform::VirtualClock m_unusedClock;
+    LocalServer m_service{m_unusedClock};
+    Player m_player{{.settings = Format(R"({{"timeHost": "{0}"}})", m_service.Url())}};
+};
+
+TEST_F(Deadlines, TheExchangesNewDayCountsAVideoWatchedElsewhereAfterTheOldDayRanOut) {
+    OrderExchange();
+    for (int video = 0; video < 2; ++video) WatchVideo(m_player, "PPRedeemWatchButton");
+    Expect("2/3");
+    Press("ExitButton");
+    m_player.Skip(kDay + 60);
+
+    ReturnToMachine(m_player);
+    m_player.Open("UIGetMoreChips");
+    WatchVideo(m_player, "UIGetMoreChips/WatchAdsButton");
+    Open("24ExchangeButton");
+    Expect("1/3");
+    Expect("Resets in 23h 5");
+}
+
+TEST_F(Deadlines, AnOrderIsDecidedOnTheServicesClockThoughTheDeviceIsAheadAndTheServiceLate) {
+    OrderPearls();
+    const double balance = Balance(m_player, "Pearl");
+    const std::int64_t ordered = DeviceNow();
+    // The service is two hours on, and the device thirty-two; the reward rules answer, the service fails.
+    Relaunch(32 * kHour, std::nullopt);
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance, 0.001) << "22 hours are left on the service's clock";
+    Open("PearlButton");
+    Expect("Checking the time...");
+    Expect("0/3");
+    m_player.Shot("deadline_unknown");
+    Press("Item0/PPRedeemSkipAdsButton");
+    Expect("still checking the time");
+    EXPECT_TRUE(m_player.State().CanTap("Item0/PPRedeemSkipAdsButton"));
+
+    // It answers when asked again.
+    m_serviceMillis = (ordered + 2 * std::llround(kHour)) * 1000;
+    m_failing = false;
+    Press("Item0/PPRedeemSkipAdsButton");
+    Expect("Refund in 21h 5");
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance, 0.001);
+    m_player.Skip(22 * kHour);
+    Expect("The order ran out");
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance + kPrice, 0.001);
+}
+
+TEST_F(Deadlines, ADeviceBehindTheServiceRewritesNoStoredDate) {
+    Open("24ExchangeButton");
+    Expect("Time left: 23h 59m");
+    const std::string start = m_player.GetText(kExchangeStart);
+    const std::int64_t started = DeviceNow();
+
+    Relaunch(-5 * kHour, std::nullopt);
+    Open("24ExchangeButton");
+    Expect("Checking the time...");
+    m_player.Shot("exchange_unknown");
+    EXPECT_EQ(m_player.GetText(kExchangeStart), start);
+
+    Relaunch(0, started + 6 * std::llround(kHour));
+    Open("24ExchangeButton");
+    Expect("Time left: 17h 59m");
+    EXPECT_EQ(m_player.GetText(kExchangeStart), start);
+}
+
+TEST_F(Deadlines, TheNoticeOfAnOrderThatRanOutAwayOutlivesARestartAndIsShownOnceOnItsWallet) {
+    OrderPearls();
+    const double balance = Balance(m_player, "Pearl");
+    const std::int64_t ordered = DeviceNow();
+    Relaunch(kDay + 60, ordered + std::llround(kDay) + 60);
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance + kPrice, 0.001) << "the launch returns it";
+
+    Crash(m_player);
+    Open("AmberButton");
+    m_player.Wait(3);
+    EXPECT_FALSE(m_player.State().Shows("The order ran out")) << "not on another wallet";
+    Press("WalletExitButton");
+    Open("PearlButton");
+    Expect("The order ran out");
+    Press("WalletExitButton");
+    Open("PearlButton");
+    m_player.Wait(3);
+    EXPECT_FALSE(m_player.State().Shows("The order ran out"));
+}
+
+}  // namespace
+}  // namespace vidovaro::test
