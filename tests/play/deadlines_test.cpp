@@ -46,21 +46,9 @@ protected:
         ReturnToMachine(m_player);
     }
 
-    void Open(const std::string& topBarButton) {
-        ReturnToMachine(m_player);
-        m_player.Press("UIHud/" + topBarButton);
-        m_player.WaitForPage("TavrosiRedeemCashPage");
-        m_player.Wait(1);
-    }
-
-    void Press(const std::string& button) {
-        m_player.Press(button);
-        m_player.Wait(1);
-    }
-
-    void Expect(const std::string& words, double seconds = 5) {
-        m_player.WaitUntil([&](const GameState& state) { return state.Shows(words); }, seconds, words);
-    }
+    void Open(const std::string& topBarButton) { OpenPrizes(m_player, topBarButton); }
+    void Press(const std::string& button) { PressAndWait(m_player, button); }
+    void Expect(const std::string& words, double seconds = 5) { ExpectText(m_player, words, seconds); }
 
     /// Orders the first Pearl item, and brings it to the stage of its videos.
     void OrderPearls() {

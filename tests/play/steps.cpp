@@ -61,6 +61,22 @@ std::int64_t Coins(Player& player) {
     return record ? nlohmann::json::parse(*record).value("Coins", 0) : 0;
 }
 
+void PressAndWait(Player& player, const std::string& button) {
+    player.Press(button);
+    player.Wait(1);
+}
+
+void ExpectText(Player& player, const std::string& words, double seconds) {
+    player.WaitUntil([&](const GameState& state) { return state.Shows(words); }, seconds, words);
+}
+
+void OpenPrizes(Player& player, const std::string& topBarButton) {
+    ReturnToMachine(player);
+    player.Press("UIHud/" + topBarButton);
+    player.WaitForPage("TavrosiRedeemCashPage");
+    player.Wait(1);
+}
+
 void WatchVideo(Player& player, const std::string& button) {
     player.Press(button);
     player.Press("CloseVideoButton");

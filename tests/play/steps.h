@@ -12,6 +12,13 @@ std::int64_t Chips(Player& player);
 /// Needs the bundled save password.
 std::int64_t Coins(Player& player);
 
+/// Presses a button once it can be reached, and lets a second pass.
+void PressAndWait(Player& player, const std::string& button);
+/// Waits until some text contains `words`.
+void ExpectText(Player& player, const std::string& words, double seconds = 5);
+/// Opens the prizes page with a button of the top bar.
+void OpenPrizes(Player& player, const std::string& topBarButton);
+
 /// Presses a watch button, sits through the video and lets the page hear of it.
 void WatchVideo(Player& player, const std::string& button);
 /// Kills the game and launches it again.

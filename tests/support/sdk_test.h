@@ -43,8 +43,8 @@ protected:
     /// Runs until the time service has answered with `serverNow`, or with the device's clock.
     void AnswerTime(std::optional<DateTime> serverNow = std::nullopt) {
         const auto milliseconds = (serverNow ? *serverNow : DeviceNow()).time_since_epoch();
-        m_http.Queue("/timestamp", FakeHttp::Success(R"({"timestamp":)" +
-                                                     std::to_string(milliseconds.count()) + "}"));
+        m_http.Queue("/timestamp",
+                     FakeHttp::Success(R"({"timestamp":)" + std::to_string(milliseconds.count()) + "}"));
         TavrosiTimeHandler::I().GetTimeFromSever();
         ASSERT_TRUE(RunUntil([] { return TavrosiTimeHandler::I().IsUpToDate(); }));
     }

@@ -8,9 +8,9 @@
 #include "framework/pages/all_ui_handler.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/redeem/exchange_panel.h"
+#include "prizes/redeem/item_order.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/send_review_handler.h"
-#include "prizes/redeem/item_order.h"
 #include "prizes/wallet/wallet_handler.h"
 
 namespace vidovaro {
@@ -57,7 +57,8 @@ void TavrosiRedeemCashPage::OnEnable() {
     m_waletHandler = _currency == NameOf(Currency::Pearl) ? m_ppWaletHandler : m_amWaletHandler;
     m_waletHandler->Show();
     // An order of this wallet that ran out while it was not shown has already been refunded; say so now.
-    if (ItemOrder::TakeRunOutNotices(NameOf(m_waletHandler->m_currency))) TavrosiRedeemEntityPage::OnItemOrderEnd(false);
+    if (ItemOrder::TakeRunOutNotices(NameOf(m_waletHandler->m_currency)))
+        TavrosiRedeemEntityPage::OnItemOrderEnd(false);
     if (!_2hExchange) return;
     m_24ExchangeHandler->Show();
     m_waletHandler->DisableInteractable();

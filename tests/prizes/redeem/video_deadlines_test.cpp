@@ -44,7 +44,8 @@ protected:
     static ItemOrder Stored(int id, DateTime start, int watched) {
         const ItemOrder item = Begin("Pearl", id, OrderRequest);
         Prefs::SetDate(Format("ZUP_Q_ORDER_REQUEST_TIME_Pearl_{0}", id), start);
-        Prefs::SetInt(Format("ZUP_Q_ORDER_REQUEST_AD_Pearl_{0}", id), TavrosiSDKMoreApi::GetShowAdNumber() - watched);
+        Prefs::SetInt(Format("ZUP_Q_ORDER_REQUEST_AD_Pearl_{0}", id),
+                      TavrosiSDKMoreApi::GetShowAdNumber() - watched);
         return item;
     }
 
@@ -201,6 +202,21 @@ TEST_F(VideoDeadlinesTest, TheStagesWaitForTheTimeServiceAndAreDecidedOnItsClock
     DecideAll();
     EXPECT_EQ(open.Stage(), Available);
     EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
+}
+
+TEST_F(VideoDeadlinesTest, ADeviceBehindTheServiceRewritesNoStoredDate) {
+    // The service is five hours ahead of the device; the exchange's countdown began an hour ago by it.
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow() + 5h);
+    Prefs::SetDate("ZUP_QZ_24H_EX_PP_TIME_0011", serverNow - 1h);
+    const ItemOrder item = Stored(0, serverNow - 1h, 0);
+    StartRules();
+    EXPECT_EQ(PPWinRealHandler::Get24hDateTime(), serverNow - 1h);
+    EXPECT_EQ(VideoDeadlines::OrderRequestTerms(item).deadline, serverNow + 23h);
+
+    AnswerTime(serverNow);
+    EXPECT_EQ(PPWinRealHandler::Get24hDateTime(), serverNow - 1h);
+    EXPECT_EQ(VideoDeadlines::OrderRequestTerms(item).deadline, serverNow + 23h);
+    EXPECT_EQ(Prefs::GetString("ZUP_QZ_24H_EX_PP_TIME_0011"), ToText(serverNow - 1h));
 }
 
 }  // namespace
