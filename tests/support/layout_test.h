@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "support/game_test.h"
 
 namespace vidovaro::test {
 
@@ -24,5 +25,18 @@ inline std::string WindowName(const testing::TestParamInfo<Vec2>& window) {
     return std::to_string(static_cast<int>(window.param.x)) + "x" +
            std::to_string(static_cast<int>(window.param.y));
 }
+
+/// The whole game with prizes on, in a window of the case's shape.
+class GameInWindow : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void SetUp() override {
+        m_engine->SetWindowSize(GetParam());
+        BeforeLaunch();
+        Launch(Prizes::On);
+    }
+
+    /// Prepares the store.
+    virtual void BeforeLaunch() {}
+};
 
 }  // namespace vidovaro::test

@@ -40,13 +40,14 @@ void AddBalances(UIBuyPP& page, Node& dialog) {
 
 void AddPearlShopPage(Node& pages) {
     auto& page = Page<UIBuyPP>(pages);
-    Node& dialog = Dialog(page, "MENU_PEARL_SHOP_TITLE", {1000, 1340}, "BackButton").node;
+    constexpr Vec2 kDialogSize{1000, 1340};
+    Node& dialog = Dialog(page, "MENU_PEARL_SHOP_TITLE", kDialogSize, "BackButton").node;
     AddBalances(page, dialog);
     Label(dialog, "MENU_PEARL_SHOP_TEXT", Body(36), TopBand(290, 56, 70));
     Node& rows = Grid(Well(dialog, "Shelf", Top(0, 750, 880, 812)), "Rows", {kRowSize}, Fill(22));
     for (const auto& row : Tuning("earners").at("pearlShop")) AddRow(rows, row.at("carats"), row.at("price"));
     InGameOnlyNote(dialog, BottomBand(130, 50, 70), Tone::Light);
-    page.m_popupText = PageToast(page);
+    page.m_popupText = PageToast(page, BelowDialog(kDialogSize));
 }
 
 }  // namespace vidovaro::content

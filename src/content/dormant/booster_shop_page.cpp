@@ -48,7 +48,8 @@ void AddStock(Node& dialog, bool isHammer, float x) {
 
 void AddBoosterShopPage(Node& pages) {
     auto& page = Page<UIBuyBoosters>(pages);
-    Node& dialog = Dialog(page, "MENU_BOOSTER_TITLE", {1000, 1380}, "BackButton").node;
+    constexpr Vec2 kDialogSize{1000, 1380};
+    Node& dialog = Dialog(page, "MENU_BOOSTER_TITLE", kDialogSize, "BackButton").node;
     AddWallet(dialog, "PearlButton", Currency::Pearl, -220);
     AddWallet(dialog, "AmberButton", Currency::Amber, 230);
     const CounterParts coins = Counter(dialog, "Coins", "icons/coin", Top(-220, 292, 380, 84));
@@ -59,7 +60,7 @@ void AddBoosterShopPage(Node& pages) {
     Node& shelf = Grid(Well(dialog, "Shelf", Top(0, 826, 880, 920)), "Offers", {kOfferSize, 2}, Fill(22));
     for (const auto& offer : Tuning("boosters").at("shop"))
         AddOffer(shelf, offer.at("hammers"), offer.at("replays"), offer.at("price"));
-    page.m_popupText = PageToast(page);
+    page.m_popupText = PageToast(page, BelowDialog(kDialogSize));
 }
 
 }  // namespace vidovaro::content

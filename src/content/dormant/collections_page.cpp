@@ -142,7 +142,7 @@ void LayOutCollections(UIPPRedeemToken& page) {
 
     page.m_orderRequestHandler = OrderPanel(page);
     AddRequestDialog(page);
-    page.m_popUpBar = PageToast(page);
+    page.m_popUpBar = PageToast(page, OverHeader());
     // Over the banner, where it hides no step of an order.
     Top(0, kHeaderHeight + 430).ApplyTo(page.m_popUpBar->Owner());
 }

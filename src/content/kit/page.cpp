@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kWidestRibbon = 760;
 constexpr float kCloseSize = 116;
+// Narrow enough to leave the side columns of buttons in sight, and no taller than a page's header.
+constexpr Vec2 kToastSize{740, 190};
 
 /// A gradient with a few sparkles: one small texture and little overdraw, however large the screen.
 void PaintBackdrop(Image& ground) {
@@ -73,18 +75,31 @@ void OwnLayer(Parent part, int sortingOrder) {
     part->Add<TavrosiRadiusRaycaster>();
 }
 
-void LayOutToast(Toast& toast) {
-    // Narrow enough to leave the side columns of buttons, which sit at its height, in sight.
-    Node& panel = Picture(toast, "ToastPanel", "kit/toast", At(0, 330, 740, 190)).Owner();
+Place ToastPlace() {
+    return At(0, 330);
+}
+
+Place BelowDialog(Vec2 dialogSize) {
+    return At(0, -dialogSize.y / 2 - kToastSize.y / 2 - 30);
+}
+
+Place OverHeader() {
+    return Top(0, kHeaderHeight / 2);
+}
+
+void LayOutToast(Toast& toast, const Place& place) {
+    Node& panel = Picture(Group(toast, "ToastPlace", place), "ToastPanel", "kit/toast",
+                          At(0, 0, kToastSize.x, kToastSize.y))
+                      .Owner();
     toast.m_text = Label(panel, {}, Heading(42), Fill(50, 26, 50, 18));
     toast.m_canvasGroup = panel.Add<CanvasGroup>();
     toast.m_movHelper = SlideIn(panel, {0, 140});
     panel.SetActive(false);
 }
 
-Toast& PageToast(Parent page) {
+Toast& PageToast(Parent page, const Place& place) {
     auto& toast = Group(page, "Toast").Add<Toast>();
-    LayOutToast(toast);
+    LayOutToast(toast, place);
     return toast;
 }
 

@@ -53,9 +53,16 @@ Node& Shade(Parent parent, std::string name);
 /// of the page.
 void OwnLayer(Parent part, int sortingOrder);
 
-/// Lays out the panel of a toast beneath the toast's node, hidden.
-void LayOutToast(Toast& toast);
+/// Where a toast shows unless told otherwise: a little above the middle, between the side columns of buttons.
+Place ToastPlace();
+/// Below a dialog of that size in the middle of the screen, where a toast hides none of its rows.
+Place BelowDialog(Vec2 dialogSize);
+/// Over the Header of a page that fills the screen, where a toast hides none of its cards.
+Place OverHeader();
+
+/// Lays out the panel of a toast beneath the toast's node, hidden, centred on `place`.
+void LayOutToast(Toast& toast, const Place& place = ToastPlace());
 /// A page's own toast. Add it last.
-Toast& PageToast(Parent page);
+Toast& PageToast(Parent page, const Place& place = ToastPlace());
 
 }  // namespace vidovaro::content

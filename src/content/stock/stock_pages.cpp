@@ -82,6 +82,8 @@ Node& BuildPopUpCanvas(Node& parent) {
     node.Add<Canvas>(TavrosiUIPage::kTopmostOrder + 1);
     auto& popUp = node.Add<UIPopUp>();
     LayOutToast(popUp);
+    // Over a page that fills the screen, its cards lie from beneath the header down to the bottom edge.
+    popUp.m_overHeader = Group(node, "OverHeader", OverHeader());
 
     Node& waiting = Picture(node, "WaitingIcon", "kit/toast", At(0, 0, 240, 248)).Owner();
     Spinner(waiting, "Spinner", At(0, 4, 160));

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "framework/animation/mov_on_enable.h"
+#include "framework/pages/all_ui_handler.h"
 
 namespace vidovaro {
 namespace {
@@ -15,6 +16,21 @@ constexpr float kStaySeconds = 2;
 Prefab& PopUpCanvas() {
     static Prefab prefab;
     return prefab;
+}
+
+/// The "Header" of the enabled page on top, if it shows one.
+const Node* ShownHeader() {
+    if (!TavrosiAllUIHandler::I || TavrosiAllUIHandler::I->ActivedMenus().empty()) return nullptr;
+    const TavrosiUIPage* top = TavrosiAllUIHandler::I->ActivedMenus().front();
+    std::vector<const Node*> nodes{&top->Owner()};
+    while (!nodes.empty()) {
+        const Node* node = nodes.back();
+        nodes.pop_back();
+        if (!node->IsActiveInScene()) continue;
+        if (node->Name() == "Header") return node;
+        for (const Node* child : node->Children()) nodes.push_back(child);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -54,6 +70,19 @@ UIPopUp& UIPopUp::I() {
     _i->HidePopUp();
     _i->HideWaitingIcon();
     return *_i;
+}
+
+void UIPopUp::Show(const std::string& text, float delayTimer) {
+    Place();
+    Toast::Show(text, delayTimer);
+}
+
+void UIPopUp::Place() {
+    Node& panel = m_movHelper->Owner();
+    if (!m_ownPlace) m_ownPlace = panel.Parent();
+    if (!m_overHeader || !m_ownPlace) return;
+    Node& place = ShownHeader() ? *m_overHeader : *m_ownPlace;
+    if (panel.Parent() != &place) panel.SetParent(place);
 }
 
 void UIPopUp::ShowWaitingIcon() {

@@ -45,7 +45,13 @@ public:
     static UIPopUp& I();
 
     Handle<Node> m_waitingIcon;
+    /// A place along the top of the screen, at the height of a page's "Header". While the page on top shows
+    /// one, the toast goes there, over the page's title rather than its cards. Null keeps the toast in the
+    /// place it was laid out in.
+    Handle<Node> m_overHeader;
 
+    /// Shows the toast over the header of the page on top, if it shows one, and else in its own place.
+    void Show(const std::string& text, float delayTimer = 0);
     void HidePopUp() { Hide(); }
     /// How fast the present toast's stay runs out.
     void SetSpeedFactor(float speedFactor) { m_speedFactor = speedFactor; }
@@ -56,7 +62,10 @@ public:
     bool IsWaitingIconShowing() const { return m_waitingIcon->IsActive(); }
 
 private:
+    void Place();
+
     static inline Handle<UIPopUp> _i;
+    Handle<Node> m_ownPlace;
     TaskId m_hideIconTimer{};
 };
 

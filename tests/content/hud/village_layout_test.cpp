@@ -31,17 +31,15 @@ int DrawOrderOf(const Node& node) {
 }
 
 /// The whole game in windows of the tallest, the reference and the widest shape.
-class VillageLayout : public test::GameTest, public testing::WithParamInterface<Vec2> {
+class VillageLayout : public test::GameInWindow {
 protected:
-    void SetUp() override {
-        m_engine->SetWindowSize(GetParam());
+    void BeforeLaunch() override {
         // Past the first free wins, after which the flying chest comes.
         Prefs::SetInt("ZUP_VORNEL_FREE_CARATS_COLLECT_PP", 0);
         Prefs::SetInt("ZUP_VORNEL_FREE_CARATS_COLLECT_AM", 0);
         Prefs::SetInt("ZUP_QX_TUT_PP_SHOWN", 1);
         // The lottery's FREE tag shows once its trial popup has.
         Prefs::SetInt("ZUP_QX_1102_LOTTERY_TRIAL_POPUP", 1);
-        Launch(Prizes::On);
     }
 
     static MapBGHandler& Map() { return *FindVillageMap(); }

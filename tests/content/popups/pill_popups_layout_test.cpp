@@ -16,13 +16,8 @@ using test::Overlap;
 
 /// The popups that bring counters of their own, in windows of the tallest, the reference and the widest
 /// shape.
-class PillPopupsLayout : public test::GameTest, public testing::WithParamInterface<Vec2> {
+class PillPopupsLayout : public test::GameInWindow {
 protected:
-    void SetUp() override {
-        m_engine->SetWindowSize(GetParam());
-        Launch(Prizes::On);
-    }
-
     /// Each counter of the popup that shows, against every part of the top bar and the overlay in sight.
     void ExpectPillsAlone(const TavrosiUIPage& popup) {
         RunSeconds(2);
