@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -61,6 +63,10 @@ std::string SetAside(const std::string& path) {
     std::filesystem::rename(path, name);
     return name;
 }
+
+/// Between two attempts to save, while saving fails.
+constexpr std::chrono::milliseconds kFirstPause{500};
+constexpr std::chrono::milliseconds kLongestPause{30'000};
 
 }  // namespace
 
@@ -171,58 +177,78 @@ void SqliteStore::Load() {
 
 bool SqliteStore::Commit() {
     const bool failing = m_failing;
-    if (m_pendingKeys.empty() && !failing) return true;
+    if (m_pendingKeys.empty()) return !failing;
     Changes changes;
     for (const std::string& key : m_pendingKeys) changes.emplace(key, Get(key));
-    if (!m_pendingKeys.empty()) ++m_committed;
+    ++m_committed;
     m_pendingKeys.clear();
     {
         const std::scoped_lock lock(m_mutex);
-        if (!changes.empty()) m_handedOver.push_back(std::move(changes));
+        MergeInto(m_handedOver, std::move(changes));
         m_handedOverUpTo = m_committed;
-        m_retry = m_retry || failing;
     }
     m_toWriter.notify_one();
     return !failing;
 }
 
-bool SqliteStore::Flush() {
+bool SqliteStore::Flush(double maxSeconds) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t wanted = m_committed;
     const std::uint64_t failedBefore = m_failedAttempts;
     if (m_failing) {
-        m_retry = true;
+        m_retryNow = true;
         m_toWriter.notify_one();
     }
-    m_toWaiters.wait(lock, [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; });
+    const auto isDone = [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; };
+    if (maxSeconds == kForever) {
+        m_toWaiters.wait(lock, isDone);
+    } else {
+        m_toWaiters.wait_for(lock, std::chrono::duration<double>(std::max(maxSeconds, 0.0)), isDone);
+    }
     return m_saved >= wanted;
 }
 
 void SqliteStore::SaveUntilStopped() {
     std::unique_lock lock(m_mutex);
+    auto pause = kFirstPause;
+    auto retryAt = std::chrono::steady_clock::now();
     for (bool isLast = false; !isLast;) {
-        m_toWriter.wait(lock, [&] { return m_stopping || m_retry || (!m_handedOver.empty() && !m_failing); });
+        const auto isDue = [&] { return m_stopping || m_retryNow || (!m_handedOver.empty() && !m_failing); };
+        // While saving fails, the next attempt waits for its time, whatever is committed meanwhile.
+        if (m_failing) {
+            m_toWriter.wait_until(lock, retryAt, isDue);
+        } else {
+            m_toWriter.wait(lock, isDue);
+        }
         isLast = m_stopping;
-        m_retry = false;
-        std::vector<Changes> commits = std::exchange(m_handedOver, {});
+        m_retryNow = false;
+        Changes commits = std::exchange(m_handedOver, {});
         m_savingUpTo = m_handedOverUpTo;
         lock.unlock();
-        // Later commits overwrite what earlier ones set, so that each key is written once.
-        for (Changes& commit : commits) {
-            for (auto& [key, value] : commit) m_saving.insert_or_assign(key, std::move(value));
-        }
+        MergeInto(m_saving, std::move(commits));
         const bool saved = m_saving.empty() || TrySave(isLast);
         lock.lock();
         if (saved) {
             m_saved = m_savingUpTo;
+            pause = kFirstPause;
         } else {
             ++m_failedAttempts;
+            retryAt = std::chrono::steady_clock::now() + pause;
+            pause = std::min(2 * pause, kLongestPause);
         }
         m_failing = !saved;
         m_toWaiters.notify_all();
     }
     lock.unlock();
     m_database.reset();
+}
+
+void SqliteStore::MergeInto(Changes& older, Changes newer) {
+    if (older.empty()) {
+        older = std::move(newer);
+        return;
+    }
+    for (auto& [key, value] : newer) older.insert_or_assign(key, std::move(value));
 }
 
 bool SqliteStore::TrySave(bool isLast) {

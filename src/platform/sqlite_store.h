@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/store.h"
 
@@ -18,7 +17,10 @@ namespace vidovaro::platform {
 
 /// The store in one SQLite file. Memory serves every read, and a thread of the store's own saves the
 /// commits, so that a commit costs the caller no wait for the disk. Each commit is one transaction, or part
-/// of one: commits that queue up while the disk is busy are saved together, in order, whole or not at all.
+/// of one: commits that queue up while the disk is busy are merged into one set of changes, which holds a
+/// key once however often it was written, and saved together, whole or not at all. A failed save is tried
+/// again after a pause that grows from half a second to half a minute, and at once by `Flush` and on
+/// quitting.
 class SqliteStore final : public MemoryStore {
 public:
     /// Reads the whole file, creating it if need be. A damaged file is reported and set aside as
@@ -32,12 +34,15 @@ public:
     bool Commit() override;
     std::uint64_t LastWrite() const override { return m_committed + (m_pendingKeys.empty() ? 0 : 1); }
     std::uint64_t LastSaved() const override { return m_saved; }
-    bool Flush() override;
+    bool Flush(double maxSeconds = kForever) override;
 
 private:
     class Database;
     /// What a commit sets, by key; an empty value erases the key.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+
+    /// What `newer` sets replaces what `older` set for the same key.
+    static void MergeInto(Changes& older, Changes newer);
 
     void OnWrite(std::string_view key) override { m_pendingKeys.emplace(key); }
     void Load();
@@ -54,10 +59,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_toWriter;
     std::condition_variable m_toWaiters;
-    std::vector<Changes> m_handedOver;
+    Changes m_handedOver;
     std::uint64_t m_handedOverUpTo = 0;
     std::uint64_t m_failedAttempts = 0;
-    bool m_retry = false;
+    bool m_retryNow = false;
     bool m_stopping = false;
     std::atomic<std::uint64_t> m_saved = 0;
     std::atomic<bool> m_failing = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     virtual std::vector<std::string> Keys() const = 0;
     /// Hands all writes since the last commit over to be saved, whole or not at all, and never before those
     /// handed over earlier. Returns false while saving fails; the store reports that itself and tries again
-    /// at every commit. Does no I/O when nothing is pending.
+    /// after a pause that grows while the failures last. Does no I/O when nothing is pending.
     virtual bool Commit() = 0;
 
     /// Commits that carry writes are numbered from 1. This is the number of the one that carries the latest
@@ -35,9 +36,12 @@ public:
     virtual std::uint64_t LastWrite() const = 0;
     /// The number of the latest commit that is durable, together with every commit before it.
     virtual std::uint64_t LastSaved() const = 0;
-    /// Blocks until every commit so far is durable, or an attempt to save it has failed; true in the first
-    /// case. The game's own thread calls this only where a test or a tool needs the disk to catch up.
-    virtual bool Flush() = 0;
+    /// Blocks until every commit so far is durable, or an attempt to save it has failed, or `maxSeconds` have
+    /// passed; true in the first case. A store whose saving fails tries again at once. The game's own thread
+    /// calls this only on its way to the background, and where a test or a tool needs the disk to catch up.
+    virtual bool Flush(double maxSeconds = kForever) = 0;
+
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
 };
 
 /// A store that lasts as long as the object.
@@ -50,7 +54,7 @@ public:
     bool Commit() override { return true; }
     std::uint64_t LastWrite() const override { return 0; }
     std::uint64_t LastSaved() const override { return 0; }
-    bool Flush() override { return true; }
+    bool Flush(double /*maxSeconds*/ = kForever) override { return true; }
 
 protected:
     /// Called after `key` has really changed.

@@ -1,9 +1,11 @@
 #include "platform/sqlite_store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -13,7 +15,12 @@
 #include "platform/files.h"
 #include "platform/write_hook.h"
 #include "support/log_capture.h"
+#include "support/stalled_disk.h"
 #include "support/temp_folder.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace vidovaro::platform {
 namespace {
@@ -22,20 +29,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Value = Store::Value;
 
-/// Makes every write to a file fail, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit nothing{0, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_limit); }
+using test::FullDisk;
 
-private:
-    rlimit m_limit{};
-};
+/// The bytes that the process has allocated and not freed.
+std::size_t AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 class SqliteStoreTest : public testing::Test {
 protected:
@@ -81,14 +85,8 @@ TEST_F(SqliteStoreTest, ACommitSurvivesAKill) {
 TEST_F(SqliteStoreTest, TheDiskIsLeftToAThreadOfTheStoresOwn) {
     {
         SqliteStore store(path);
-        const std::thread::id caller = std::this_thread::get_id();
-        std::atomic<int> writesByTheCaller = 0;
-        std::promise<void> letGo;
-        const std::shared_future<void> disk = letGo.get_future().share();
-        const WriteHook stuck([&] {
-            if (std::this_thread::get_id() == caller) return void(++writesByTheCaller);
-            disk.wait();
-        });
+        test::StalledDisk disk;
+        const WriteHook stuck(disk.Hook());
 
         store.Set("chips", 7);
         store.Set("coins", 1);
@@ -101,10 +99,10 @@ TEST_F(SqliteStoreTest, TheDiskIsLeftToAThreadOfTheStoresOwn) {
         EXPECT_EQ(store.LastWrite(), 2U);
         EXPECT_EQ(store.LastSaved(), 0U) << "the disk is stuck";
 
-        letGo.set_value();
+        disk.LetGo();
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(store.LastSaved(), 2U);
-        EXPECT_EQ(writesByTheCaller, 0);
+        EXPECT_EQ(disk.WritesByTheCaller(), 0);
     }
     const SqliteStore store(path);
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"chips"});
@@ -174,6 +172,83 @@ TEST_F(SqliteStoreTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     const SqliteStore store(path);
     EXPECT_EQ(store.Get("chips"), Value(2));
     EXPECT_EQ(store.Get("coins"), Value(3));
+}
+
+// While the writer is held, the commits that wait for it are merged, so that they take the room of their keys
+// and not of their number.
+TEST_F(SqliteStoreTest, CommitsThatWaitForAHeldWriterTakeTheRoomOfTheirKeys) {
+    constexpr int kCommits = 100'000;
+    constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    std::string value(4096, 'x');
+    {
+        SqliteStore store(path);
+        test::StalledDisk disk;
+        const WriteHook held(disk.Hook());
+        store.Set("first", 1);
+        store.Commit();
+        while (disk.OtherWrites() == 0) std::this_thread::yield();
+
+        const std::size_t before = AllocatedBytes();
+        {
+            const std::vector<char> probe(2 * kMebibyte, 'p');
+            ASSERT_GE(AllocatedBytes(), before + probe.size()) << "the count of allocated bytes is of no use";
+        }
+        for (int commit = 1; commit <= kCommits; ++commit) {
+            value.replace(0, 6, fmt::format("{:06}", commit));
+            store.Set("value", value);
+            store.Commit();
+        }
+        const std::size_t after = AllocatedBytes();
+        EXPECT_LT(after, before + kMebibyte) << "grew by " << (after - before) << " bytes";
+        EXPECT_EQ(store.LastSaved(), 0U);
+
+        disk.LetGo();
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.LastSaved(), kCommits + 1U);
+    }
+    EXPECT_EQ(SqliteStore(path).Get("value"), Value(value));
+}
+
+// A failing disk costs no attempt in every frame: the pause between two grows from half a second. Going to
+// the background, which flushes, and quitting try again at once.
+TEST_F(SqliteStoreTest, AFailingSaveIsTriedAgainAfterAGrowingPauseAndAtOnceWhenTheGameLeaves) {
+    using std::chrono::milliseconds;
+    std::atomic<int> writes = 0;
+    const WriteHook counter([&] { ++writes; });
+    {
+        SqliteStore store(path);
+        {
+            const FullDisk full;
+            store.Set("frame", 0);
+            store.Commit();
+            EXPECT_FALSE(store.Flush());
+            const int writesInAnAttempt = writes;
+            ASSERT_GT(writesInAnAttempt, 0);
+
+            // The attempt half a second after the first may fall in these frames, and no other.
+            const auto end = std::chrono::steady_clock::now() + milliseconds(1200);
+            int frame = 1;
+            for (; std::chrono::steady_clock::now() < end; ++frame) {
+                store.Set("frame", frame);
+                EXPECT_FALSE(store.Commit());
+                std::this_thread::sleep_for(milliseconds(16));
+            }
+            EXPECT_LE(writes, 2 * writesInAnAttempt) << "in " << frame << " frames";
+            EXPECT_FALSE(store.Flush());
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save")));
+        }
+        // The next attempt is two seconds away.
+        store.Set("frame", -1);
+        store.Commit();
+        EXPECT_TRUE(store.Flush(1.0));
+        {
+            const FullDisk full;
+            store.Set("frame", -2);
+            store.Commit();
+            EXPECT_FALSE(store.Flush());
+        }
+    }
+    EXPECT_EQ(SqliteStore(path).Get("frame"), Value(-2)) << "quitting saved it at once";
 }
 
 TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouched) {
