@@ -8,6 +8,7 @@
 #include "platform/sqlite_store.h"
 #include "platform/write_hook.h"
 #include "support/fake_http.h"
+#include "support/stalled_disk.h"
 #include "support/temp_folder.h"
 
 namespace vidovaro::platform {
@@ -30,10 +31,11 @@ protected:
     }
 
     test::TempFolder folder;
+    VirtualClock clock;
     SqliteStore store{folder / "save.db"};
     std::unique_ptr<test::FakeHttp> fake = std::make_unique<test::FakeHttp>();
     test::FakeHttp& wire = *fake;
-    HeldHttpClient client{std::move(fake), store};
+    HeldHttpClient client{std::move(fake), store, clock};
     std::vector<std::string> answered;
     std::promise<void> letGo;
 };
@@ -67,11 +69,43 @@ TEST_F(HeldHttpClientTest, WaitingForRepliesWaitsForTheDiskFirst) {
     Send("/submit");
     store.Set("cash", 6);
     Send("/later");
-    client.WaitForReplies(0);
+    client.WaitForReplies(10);
     EXPECT_THAT(Sent(), ElementsAre("/submit")) << "the second waits for a commit that has not been made";
     store.Commit();
-    client.WaitForReplies(0);
+    client.WaitForReplies(10);
     EXPECT_THAT(Sent(), ElementsAre("/submit", "/later"));
+}
+
+// While the disk refuses writes, a request that waits for them is answered when its own time-out runs out,
+// counted from the moment it was asked for, and is never sent.
+TEST_F(HeldHttpClientTest, ARequestHeldPastItsTimeOutFailsOnceAndIsNeverSent) {
+    std::vector<HttpResponse> failures;
+    {
+        const test::FullDisk full;
+        store.Set("cash", 5);
+        client.Send({.url = kHost + "/submit", .timeoutSeconds = 15},
+                    [&](const HttpResponse& response) { failures.push_back(response); });
+        store.Commit();
+        clock.Advance(10);
+        Send("/log");
+        clock.Advance(4.9);
+        client.Poll();
+        EXPECT_TRUE(failures.empty());
+        clock.Advance(0.1);
+        client.Poll();
+        client.Poll();
+        ASSERT_EQ(failures.size(), 1U);
+        EXPECT_FALSE(failures[0].Ok());
+        EXPECT_EQ(failures[0].status, 0);
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_TRUE(store.Flush());
+    client.Poll();
+    EXPECT_THAT(Sent(), ElementsAre("/log"));
+    EXPECT_DOUBLE_EQ(wire.requests.at(0).timeoutSeconds, 10) << "what was left of it";
+    EXPECT_EQ(failures.size(), 1U);
+    Send("/after");
+    EXPECT_THAT(Sent(), ElementsAre("/log", "/after"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void TavrosiSDKAnalytics::UpdateSend(Component& mono, const StaticInfo& identity
         return;
     }
     m_sendCoolDown = COOL_DOWN;
-    if (!TavrosiSDKBase::IsNetworkOk()) return;
+    if (m_isSending || !TavrosiSDKBase::IsNetworkOk()) return;
     if (auto batch = TakeBatch(); !batch.empty()) Send(mono, BatchBody(std::move(batch), identity));
 }
 
@@ -71,8 +71,13 @@ void TavrosiSDKAnalytics::Send(Component& mono, std::string body) {
         .retryInterval = kSecondsBetweenAttempts,
         .success = AcceptAnyReply,
         .fail = [](std::int64_t, const std::string&) { TavrosiSDKBase::Log("send log fail"); },
-        .last = [this](bool /*isSuccess*/) { m_sendCoolDown = -1; },
+        .last =
+            [this](bool /*isSuccess*/) {
+                m_isSending = false;
+                m_sendCoolDown = -1;
+            },
     };
+    m_isSending = true;
     TavrosiSDKBase::HttpSendWithRetry(mono, std::move(bean), std::move(plan));
 }
 

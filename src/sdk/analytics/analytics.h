@@ -35,6 +35,9 @@ private:
     std::mutex m_mutex;
     std::deque<TavrosiSDKLogItem> m_queue;
     float m_sendCoolDown = 3;
+    /// A batch is held or unanswered. No other is taken meanwhile, so that a disk that refuses writes, which
+    /// holds every request, or a service that never answers, keeps the records in the bounded queue.
+    bool m_isSending = false;
 };
 
 }  // namespace vidovaro

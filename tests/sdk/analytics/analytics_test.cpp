@@ -5,11 +5,14 @@
 #include <set>
 #include <thread>
 
+#include "platform/held_http_client.h"
+#include "platform/sqlite_store.h"
 #include "sdk/core/sdk.h"
 #include "sdk/core/sdk_http.h"
 #include "sdk/sent_logs.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
+#include "support/stalled_disk.h"
 
 namespace vidovaro::test {
 namespace {
@@ -101,13 +104,53 @@ TEST_F(Analytics, AFailingBatchIsTriedThreeTimesFiveSecondsApartAndThenDropped) 
     EXPECT_THAT(Column(SentRecords(m_http), "logIndex"), ElementsAre("0", "0", "0"));
 }
 
-TEST_F(Analytics, AHangingRequestDoesNotHoldBackTheNextBatch) {
+// Requests that pile up would hold what the queue may not.
+TEST_F(Analytics, AnUnansweredBatchHoldsBackTheNext) {
     m_http.hanging = true;
-    LogMany(101);
-    RunSeconds(7.9);
+    LogMany(250);
+    RunSeconds(60);
     EXPECT_EQ(Requests(), 1);
-    RunSeconds(0.4);
-    EXPECT_EQ(Requests(), 2);
+}
+
+/// The queue behind the save on disk, whose writes every request waits for.
+class AnalyticsBehindTheSave : public EngineTest {
+protected:
+    struct Driver : Component {
+        void OnFrame() override { TavrosiSDKAnalytics::Instance().UpdateSend(*this, StaticInfo("game", "")); }
+    };
+
+    AnalyticsBehindTheSave() {
+        Settings settings = Settings::Bundled();
+        settings.SetText("logHost", "http://localhost");
+        m_engine.emplace(Platform{m_clock, m_save, m_held, m_device, m_vibrator, m_renderer, m_audio},
+                         std::move(settings), 1, Vec2{540, 960});
+        m_wire.Serve(kLogPath, FakeHttp::Success("anything"));
+        NewNode().Add<Driver>();
+    }
+    ~AnalyticsBehindTheSave() override { m_engine.reset(); }
+
+    TempFolder m_folder;
+    platform::SqliteStore m_save{m_folder / "save.db"};
+    std::unique_ptr<FakeHttp> m_fake = std::make_unique<FakeHttp>();
+    FakeHttp& m_wire = *m_fake;
+    platform::HeldHttpClient m_held{std::move(m_fake), m_save, m_clock};
+};
+
+// While the disk refuses writes, the batch that waits for them is dropped once its attempts have timed out,
+// and only then is the next taken.
+TEST_F(AnalyticsBehindTheSave, NoBatchIsTakenWhileTheLastIsHeld) {
+    {
+        const FullDisk full;
+        m_save.Set("launches", 1);
+        for (int record = 0; record < 250; ++record) TavrosiSDK::Log("event");
+        RunSeconds(30);
+    }
+    EXPECT_TRUE(m_save.Flush());
+    RunFrames(1);
+    std::vector<std::string> firstOfEach;
+    for (const auto& request : m_wire.requests)
+        firstOfEach.push_back(RecordsOf(request).front().at("logIndex"));
+    EXPECT_THAT(firstOfEach, ElementsAre("100", "200")) << "the first batch timed out, and the next waited";
 }
 
 TEST_F(Analytics, AReplyThatIsNotAcceptedCountsAsAFailedAttempt) {
