@@ -7,7 +7,6 @@
 
 #include "platform/crypto.h"
 #include "platform/files.h"
-#include "platform/log.h"
 #include "platform/owned.h"
 
 namespace vidovaro::platform {
@@ -15,14 +14,24 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::size_t kIdLength = 32;
+constexpr std::string_view kIdKey = "INSTALL_ID";
+/// Where earlier versions kept the id, in the data folder.
+constexpr std::string_view kIdFile = "/install_id";
 
-std::string ReadOrCreateId(const std::string& path) {
-    std::string id = ReadFile(path).value_or("");
-    if (id.size() == kIdLength && id.find_first_not_of(kHexDigits) == std::string::npos) return id;
+bool IsId(const std::string& id) {
+    return id.size() == kIdLength && id.find_first_not_of(kHexDigits) == std::string::npos;
+}
 
-    id = SecureRandomBytes(kIdLength);
-    for (char& digit : id) digit = kHexDigits[static_cast<unsigned char>(digit) % kHexDigits.size()];
-    if (!WriteFileAtomically(path, id)) ReportError("cannot write " + path);
+std::string ReadOrCreateId(const std::string& dataFolder, Store& store) {
+    const auto stored = store.Get(kIdKey);
+    if (const auto* id = stored ? std::get_if<std::string>(&*stored) : nullptr; id && IsId(*id)) return *id;
+
+    std::string id = ReadFile(dataFolder + std::string(kIdFile)).value_or("");
+    if (!IsId(id)) {
+        id = SecureRandomBytes(kIdLength);
+        for (char& digit : id) digit = kHexDigits[static_cast<unsigned char>(digit) % kHexDigits.size()];
+    }
+    store.Set(kIdKey, id);
     return id;
 }
 
@@ -38,9 +47,9 @@ bool HasNetworkInterface() {
 
 }  // namespace
 
-SystemDevice::SystemDevice(std::string dataFolder, bool hasLocalServices)
+SystemDevice::SystemDevice(std::string dataFolder, Store& store, bool hasLocalServices)
     : m_dataFolder(std::move(dataFolder)),
-      m_id(ReadOrCreateId(m_dataFolder + "/install_id")),
+      m_id(ReadOrCreateId(m_dataFolder, store)),
       m_hasLocalServices(hasLocalServices) {}
 
 bool SystemDevice::IsNetworkReachable() const {

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/data_folder.h"
 #include "platform/resources.h"
 #include "platform/system_device.h"
 #include "support/log_capture.h"
+#include "support/stalled_disk.h"
 #include "support/temp_folder.h"
 
 namespace vidovaro::platform {
@@ -25,6 +27,36 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
 
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(ReadFile(folder.Path()), std::nullopt);
+}
+
+TEST(Files, AreWrittenLaterOnAThreadOfTheirOwnAndReadBackAtOnce) {
+    const test::TempFolder folder;
+    const std::string path = folder / "file";
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    std::shared_future<bool> written;
+    {
+        test::StalledDisk disk;
+        const test::FileWriteHook stalled(disk.Hook());
+        written = WriteFileLater(path, "new");
+        for (int write = 0; write < 1000; ++write) WriteFileLater(path, "newer " + std::to_string(write));
+        EXPECT_EQ(ReadFile(path), "newer 999");
+        EXPECT_TRUE(FileExists(folder / "file"));
+        EXPECT_FALSE(WaitForFileWrites(0.05));
+        std::ifstream onDisk(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), "old");
+
+        disk.LetGo();
+        EXPECT_TRUE(WaitForFileWrites(60));
+        EXPECT_EQ(disk.WritesByTheCaller(), 0);
+        EXPECT_LE(disk.OtherWrites(), 2) << "each path is written once with its latest bytes";
+    }
+    EXPECT_TRUE(written.get());
+    std::ifstream onDisk(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), "newer 999");
+
+    const test::FullDisk full;
+    EXPECT_FALSE(WriteFileLater(path, "lost").get());
+    EXPECT_EQ(ReadFile(path), "newer 999");
 }
 
 TEST(Resources, AreFoundFromAnyFolderAndAMissingOneIsNamedWithTheLogOff) {
@@ -51,15 +83,30 @@ TEST(DataFolder, RefusesASecondUserUntilTheFirstIsGone) {
     EXPECT_NO_THROW(DataFolder{folder / "data"});
 }
 
-TEST(SystemDevice, EachInstallKeepsAnIdOfItsOwn) {
+// The id goes into the store, which saves it off the game's thread; an id that an earlier version kept in a
+// file is taken over.
+TEST(SystemDevice, EachInstallKeepsAnIdOfItsOwnInItsStore) {
     const test::TempFolder one;
     const test::TempFolder other;
     ASSERT_TRUE(WriteFileAtomically(one / "install_id", "garbage"));
-    const std::string id = SystemDevice(one.Path(), true).Id();
-
+    const std::string kept = "0123456789abcdef0123456789abcdef";
+    ASSERT_TRUE(WriteFileAtomically(other / "install_id", kept));
+    MemoryStore oneStore;
+    MemoryStore otherStore;
+    std::string id;
+    {
+        test::StalledDisk disk;
+        const test::FileWriteHook watched(disk.Hook());
+        id = SystemDevice(one.Path(), oneStore, true).Id();
+        EXPECT_EQ(SystemDevice(other.Path(), otherStore, true).Id(), kept);
+        EXPECT_EQ(disk.WritesByTheCaller() + disk.OtherWrites(), 0);
+    }
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(SystemDevice(one.Path(), true).Id(), id);
-    EXPECT_NE(SystemDevice(other.Path(), true).Id(), id);
+    EXPECT_NE(id, kept);
+    EXPECT_EQ(oneStore.Get("INSTALL_ID"), Store::Value(id));
+    EXPECT_EQ(SystemDevice(one.Path(), oneStore, true).Id(), id);
+    RemoveFile(other / "install_id");
+    EXPECT_EQ(SystemDevice(other.Path(), otherStore, true).Id(), kept);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ private:
     platform::VirtualClock m_clock;
     platform::MemoryStore m_store;
     std::unique_ptr<platform::HttpClient> m_http = platform::MakeCurlHttpClient();
-    platform::SystemDevice m_device{m_folder.Path(), false};
+    platform::SystemDevice m_device{m_folder.Path(), m_store, false};
     platform::NullVibrator m_vibrator;
     platform::NullRenderer m_renderer;
     platform::SilentAudioOutput m_audio;

@@ -19,7 +19,7 @@ void TavrosiSDKMoreConfigManager::LoadConfig() {
 void TavrosiSDKMoreConfigManager::LoadHttpSuccess(const std::optional<std::string>& text) {
     auto config = text ? TavrosiSDKMoreConfig::Parse(*text) : std::nullopt;
     if (!config) return LoadFromFile();
-    // Replacing the file waits for the disk, which most launches can spare their frame.
+    // Most launches get the rules that they kept, and need not write them again.
     if (Base::LoadFile(fileName) != text) Base::SaveFile(fileName, *text);
     m_loadConfigFinish(std::move(config));
 }

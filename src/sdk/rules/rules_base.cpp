@@ -71,9 +71,8 @@ void HttpGET(Component& component, std::string url, SuccessDelegate success, Fai
 }
 
 void SaveFile(std::string_view fileName, std::string_view text) {
-    if (!platform::WriteFileAtomically(DataPath(fileName), text)) {
-        TavrosiSDKBase::Log(fmt::format("could not write {}", fileName));
-    }
+    // An error leaves the file as it was, and is not heard of.
+    platform::WriteFileLater(DataPath(fileName), std::string(text));
 }
 
 std::optional<std::string> LoadFile(std::string_view fileName) {

@@ -30,7 +30,8 @@ void HttpPostJson(Component& component, std::string url, std::string_view jsonBo
 /// Once, with a time-out of 5 s.
 void HttpGET(Component& component, std::string url, SuccessDelegate success, FailDelegate fail);
 
-/// Replaces a file of the data folder as a whole; on an error it stays as it was.
+/// Replaces a file of the data folder as a whole, on a thread of its own; on an error it stays as it was.
+/// LoadFile reads what was saved at once.
 void SaveFile(std::string_view fileName, std::string_view text);
 std::optional<std::string> LoadFile(std::string_view fileName);
 

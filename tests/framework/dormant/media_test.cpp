@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "services/local_server.h"
 #include "support/engine_test.h"
+#include "support/stalled_disk.h"
 
 namespace vidovaro {
 namespace {
@@ -34,6 +35,7 @@ protected:
         downloader.StartRoutine(downloader.DownLoad(m_server.Url() + "/file", fileName...));
         EXPECT_TRUE(RunUntil([&] {
             m_client->WaitForReplies(10);
+            platform::WaitForFileWrites(10);
             return !downloader.IsWaiting();
         }));
         return downloader;
@@ -79,6 +81,39 @@ TEST_F(DownloaderTest, APictureOfMorePixelsThanAVideoFrameMayHaveIsNeitherKeptNo
     EXPECT_TRUE(Download<ZupDownloadImage>("large").IsFailed());
     EXPECT_EQ(m_requests, 5);
     EXPECT_FALSE(platform::FileExists(CachePath("large.png")));
+}
+
+// The game's thread leaves the cache to the disk's own: a video succeeds once its file is written, a picture
+// serves even if it cannot be cached.
+TEST_F(DownloaderTest, KeepsItsFileOffTheGamesThreadAndAVideoSucceedsOnlyOnceItIsWritten) {
+    {
+        test::StalledDisk disk;
+        const test::FileWriteHook stalled(disk.Hook());
+        auto& video = NewNode().Add<ZupDownloadVideo>();
+        video.StartRoutine(video.DownLoad(m_server.Url() + "/file", "film"));
+        EXPECT_TRUE(RunUntil([&] {
+            m_client->WaitForReplies(10);
+            platform::WaitForFileWrites(0.01);
+            return disk.OtherWrites() > 0;
+        }));
+        RunFrames(10);
+        EXPECT_TRUE(video.IsWaiting());
+        disk.LetGo();
+        EXPECT_TRUE(RunUntil([&] {
+            platform::WaitForFileWrites(10);
+            return video.IsSuccess();
+        }));
+        EXPECT_EQ(Download<ZupDownloadImage>("picture").GetTexture()->Width(), 3);
+        EXPECT_TRUE(platform::WaitForFileWrites(60));
+        EXPECT_EQ(disk.WritesByTheCaller(), 0);
+    }
+    EXPECT_EQ(platform::ReadFile(CachePath("film.mp4")), m_body);
+    EXPECT_EQ(platform::ReadFile(CachePath("picture.png")), m_body);
+
+    const test::FullDisk full;
+    EXPECT_TRUE(Download<ZupDownloadVideo>("full").IsFailed());
+    EXPECT_EQ(m_requests, 5);
+    EXPECT_EQ(Download<ZupDownloadImage>("full").GetTexture()->Width(), 3);
 }
 
 TEST_F(DownloaderTest, RefusesNamesThatCouldLeaveTheDataFolder) {

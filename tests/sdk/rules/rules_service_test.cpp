@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/format.h"
@@ -9,6 +10,7 @@
 #include "sdk/rules/achievement_manager.h"
 #include "sdk/rules/rules_api.h"
 #include "support/sdk_test.h"
+#include "support/stalled_disk.h"
 
 namespace vidovaro::test {
 namespace {
@@ -71,10 +73,23 @@ protected:
     std::vector<std::string> m_heard;
 };
 
+// The cache is replaced off the game's thread, which starts with the rules while the disk is stalled.
 TEST_F(RewardRules, DownloadsTheConfigurationInTheWireFormatAndReplacesTheCache) {
     Base::SaveFile(kCache, std::string(500, 'x'));
+    ASSERT_TRUE(platform::WaitForFileWrites(60));
     m_http.Serve("/config", FakeHttp::Success(kWrappedEmptyConfig));
-    StartSdk();
+    StalledDisk disk;
+    {
+        const FileWriteHook stalled(disk.Hook());
+        StartSdk();
+        EXPECT_EQ(Base::LoadFile(kCache), kEmptyConfig);
+        disk.LetGo();
+        ASSERT_TRUE(platform::WaitForFileWrites(60));
+    }
+    EXPECT_EQ(disk.WritesByTheCaller(), 0);
+    EXPECT_EQ(disk.OtherWrites(), 1);
+    std::ifstream file(m_device.DataFolder() + "/" + kCache);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), kEmptyConfig);
 
     const platform::HttpRequest request = m_http.RequestsTo("/config").at(0);
     EXPECT_EQ(request.body, kWrappedConfigRequest);

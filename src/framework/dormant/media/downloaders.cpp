@@ -35,8 +35,19 @@ Routine Downloader::DownloadFromUrl(std::string url) {
         platform::HttpResponse response;
         co_await Fetch(request, response);
         accepted = response.Ok() && Accept(response.body);
+        if (accepted && m_keeping.valid()) {
+            const auto isKept = [this] {
+                return m_keeping.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            };
+            co_await Until(isKept);
+            accepted = Kept(std::exchange(m_keeping, {}).get());
+        }
     }
     Finish(accepted);
+}
+
+void Downloader::Keep(const std::string& path, const std::string& bytes) {
+    m_keeping = platform::WriteFileLater(path, bytes);
 }
 
 Routine ZupDownloadText::DownLoad(std::string url) {
@@ -73,9 +84,14 @@ bool ZupDownloadImage::LoadCached() {
 bool ZupDownloadImage::Accept(const std::string& bytes) {
     m_texture = Texture::Decode(bytes);
     if (!m_texture) return false;
-    // The picture serves even if it cannot be cached.
     platform::Log("SAVING DOWNLOAD  " + CachePath());
-    if (platform::WriteFileAtomically(CachePath(), bytes)) platform::Log("SAVING DONE  " + CachePath());
+    Keep(CachePath(), bytes);
+    return true;
+}
+
+bool ZupDownloadImage::Kept(bool written) {
+    // The picture serves even if it cannot be cached.
+    if (written) platform::Log("SAVING DONE  " + CachePath());
     return true;
 }
 
@@ -84,7 +100,13 @@ bool ZupDownloadVideo::LoadCached() {
 }
 
 bool ZupDownloadVideo::Accept(const std::string& bytes) {
-    return !bytes.empty() && platform::WriteFileAtomically(CachePath(), bytes);
+    if (bytes.empty()) return false;
+    Keep(CachePath(), bytes);
+    return true;
+}
+
+bool ZupDownloadVideo::Kept(bool written) {
+    return written;
 }
 
 }  // namespace vidovaro

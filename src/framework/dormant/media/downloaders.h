@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -27,10 +28,16 @@ protected:
     Routine DownloadFromUrl(std::string url);
     /// False counts as a failed attempt.
     virtual bool Accept(const std::string& bytes) = 0;
+    /// Lets Accept write a file without waiting for the disk: the download waits for it, frame by frame,
+    /// and then asks Kept.
+    void Keep(const std::string& path, const std::string& bytes);
+    /// Whether the attempt succeeds, once its file is written or has failed.
+    virtual bool Kept(bool /*written*/) { return true; }
     void Finish(bool success) { m_result = success ? RESULT::SUCCESS : RESULT::FAILED; }
 
 private:
     RESULT m_result = RESULT::WAITTING;
+    std::shared_future<bool> m_keeping;
 };
 
 class ZupDownloadText : public Downloader {
@@ -71,6 +78,7 @@ public:
 private:
     bool LoadCached() override;
     bool Accept(const std::string& bytes) override;
+    bool Kept(bool written) override;
 
     std::shared_ptr<Texture> m_texture;
 };
@@ -85,6 +93,7 @@ public:
 private:
     bool LoadCached() override;
     bool Accept(const std::string& bytes) override;
+    bool Kept(bool written) override;
 };
 
 }  // namespace vidovaro
