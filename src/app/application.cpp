@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "content/scenes.h"
@@ -20,6 +21,9 @@ namespace vidovaro::app {
 namespace {
 
 constexpr std::array kHostSettings{"timeHost", "rewardRulesHost", "logHost"};
+/// A phone may end a game in the background without a word, and its own preferences wait about as long for
+/// their writes.
+constexpr double kBackgroundWaitSeconds = 2;
 
 Settings LoadSettings(const std::optional<std::string>& file) {
     Settings settings = Settings::Bundled();
@@ -40,17 +44,16 @@ bool HasLocalHost(const Settings& settings) {
 Application::Application(const LaunchOptions& options, const Frontend& frontend)
     : m_dataFolder(options.dataFolder),
       m_store(m_dataFolder.Path() + "/save.db"),
-      m_http(std::make_unique<platform::HeldHttpClient>(platform::MakeCurlHttpClient(),
-                                                        options.store ? *options.store : m_store)) {
+      m_http(std::make_unique<platform::HeldHttpClient>(
+          platform::MakeCurlHttpClient(), options.store ? *options.store : m_store, frontend.clock)) {
     Settings settings = LoadSettings(options.settingsFile);
     FillInHosts(settings, frontend.clock);
     if (m_localServer)
         services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);
-    m_device.emplace(m_dataFolder.Path(), HasLocalHost(settings));
-    const Platform machine{frontend.clock,    options.store ? *options.store : m_store,
-                           *m_http,           *m_device,
-                           frontend.vibrator, frontend.renderer,
-                           frontend.audio};
+    platform::Store& store = options.store ? *options.store : m_store;
+    m_device.emplace(m_dataFolder.Path(), store, HasLocalHost(settings));
+    const Platform machine{frontend.clock,    store,         *m_http, *m_device, frontend.vibrator,
+                           frontend.renderer, frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);
     m_providers =
         std::make_unique<services::LocalProviders>(m_engine->GetSettings(), services::UISampleVideo::Play);
@@ -93,12 +96,21 @@ void Application::RunFrame(float seconds) {
     if (m_suspended) return;
     m_engine->RunFrame(seconds);
     m_providers->Notifications().Release();
+    if (m_paused) MakeDurable(kBackgroundWaitSeconds);
     m_suspended = m_paused;
+}
+
+void Application::MakeDurable(double maxSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    m_engine->GetPlatform().store.Flush(maxSeconds);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    platform::WaitForFileWrites(maxSeconds - spent.count());
 }
 
 void Application::WaitForServices(double maxSeconds) {
     m_http->WaitForReplies(maxSeconds);
     m_providers->Notifications().WaitUntilIdle();
+    platform::WaitForFileWrites(maxSeconds);
 }
 
 }  // namespace vidovaro::app

@@ -48,16 +48,19 @@ public:
 
     /// Hands the event to the engine. Pausing or resuming twice counts once, and a press resumes.
     void HandleEvent(const platform::InputEvent& event);
-    /// While the game is in the background only the frame that tells it so runs.
+    /// While the game is in the background only the frame that tells it so runs, and it waits, at most 2 s,
+    /// until what was played before it is durable.
     void RunFrame(float seconds);
-    /// Blocks until the requests in flight have ended, or `maxSeconds` have passed, and the providers have
-    /// made their calls. Between frames this makes a run repeatable.
+    /// Blocks until the requests in flight have ended, or `maxSeconds` have passed, the providers have made
+    /// their calls and the files given to be written are. Between frames this makes a run repeatable.
     void WaitForServices(double maxSeconds);
     bool IsPaused() const { return m_paused; }
 
 private:
     void FillInHosts(Settings& settings, const platform::Clock& clock);
     void SetPaused(bool paused);
+    /// Waits until the commits and the files written so far are on disk, or `maxSeconds` have passed.
+    void MakeDurable(double maxSeconds);
 
     platform::DataFolder m_dataFolder;
     platform::SqliteStore m_store;

@@ -141,6 +141,29 @@ TEST_F(RedeemPlay, AnOrderThatRunsOutReturnsItsWholePriceOnce) {
     EXPECT_EQ(m_player.GetText("ZUP_Q_DELIVERIES"), "");
 }
 
+// The request waits for the save that a full disk refuses, until its own time-out runs out: then the page
+// says so and is usable again, and once the disk takes writes the next request goes out.
+TEST_F(RedeemPlay, AnOrderHeldBackByAFullDiskFailsInTimeAndTheNextGoesOut) {
+    SaveUp("Pearl", kPrice);
+    m_player.Do("disk full");
+    m_player.Press("SpinButton");
+    m_player.Wait(4);
+    Open("PearlButton");
+    const double balance = Balance(m_player, "Pearl");
+    OrderFirstItem();
+    Expect("The order could not be placed. Nothing was taken.", 20);
+    EXPECT_EQ(Balance(m_player, "Pearl"), balance);
+    m_player.Back();
+    m_player.WaitForPageToClose("TavrosiRedeemCashPage", 5);
+
+    m_player.Do("disk free");
+    Open("PearlButton");
+    OrderFirstItem();
+    EXPECT_NEAR(Balance(m_player, "Pearl"), balance - kPrice, 0.001);
+    Press("PPRedeemProcessButton");
+    Expect("0/3");
+}
+
 TEST_F(RedeemPlay, VideosOfTheOrdersDayCountThoughThePrizesPageOpensOnlyAfterIt) {
     SaveUp("Pearl", kPrice);
     Open("PearlButton");

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "engine/core/parse_number.h"
 #include "framework/pages/ui_page.h"
+#include "platform/files.h"
 #include "playtest/headless_game.h"
 #include "playtest/inspector.h"
 #include "playtest/kill_switch.h"
@@ -76,6 +77,7 @@ std::string Interpreter::Execute(std::string_view line) {
     // The answer waits until what the command did is on disk, so that what a script reads is what a kill
     // after it would leave; and a fuse is laid while no save is under way.
     m_game.GetPlatform().store.Flush();
+    platform::WaitForFileWrites(platform::Store::kForever);
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -107,6 +109,7 @@ Interpreter::Command Interpreter::Find(std::string_view name) {
         {"open", &Interpreter::Open},
         {"shot", &Interpreter::Shot},
         {"kill", &Interpreter::Kill},
+        {"disk", &Interpreter::Disk},
     };
     const auto found = commands.find(name);
     if (found == commands.end()) throw CommandError("unknown command", name);
@@ -206,6 +209,11 @@ void Interpreter::Kill(std::string_view unitAndCount, Json&) {
     const auto [unit, count] = SplitAt(' ', unitAndCount);
     if (unit != "frame" && unit != "write") throw CommandError("neither frame nor write", unit);
     (unit == "frame" ? KillInFrame : KillAfterWrites)(Saturate(ToNumber(count)));
+}
+
+void Interpreter::Disk(std::string_view state, Json&) {
+    if (state != "full" && state != "free") throw CommandError("neither full nor free", state);
+    FillDisk(state == "full");
 }
 
 }  // namespace vidovaro::playtest

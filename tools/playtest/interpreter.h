@@ -44,6 +44,7 @@ private:
     void Open(std::string_view page, Json& reply);
     void Shot(std::string_view file, Json& reply);
     void Kill(std::string_view unitAndCount, Json& reply);
+    void Disk(std::string_view state, Json& reply);
     template <auto kEvent>
     void Send(std::string_view, Json& reply);
 

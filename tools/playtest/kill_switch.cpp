@@ -1,6 +1,7 @@
 #include "playtest/kill_switch.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,6 +50,15 @@ void KillAfterWrites(int writes) {
     for (const char* name : {"pwrite", "pwrite64"}) {
         files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(WriteAndCount));
     }
+}
+
+void FillDisk(bool full) {
+    // A write past the limit fails with EFBIG, and the signal that it also raises is ignored.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace vidovaro::playtest

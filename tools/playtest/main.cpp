@@ -40,6 +40,7 @@ No frame runs before the first wait; from then on each input event takes one fra
   kill frame N, kill write N
                        end the process with SIGKILL in the Nth frame from now, before its commit;
                        or while a commit is saved, after the Nth write to the save's files from now
+  disk full, disk free make every write to a file fail, as on a full disk, or work again
 
 A path is object names joined by "/", starting at the page; names before the last may be
 left out (UIAttack/StopButton). The second sibling of one name is Name[2].

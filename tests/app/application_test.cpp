@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/audio_output.h"
+#include "platform/clock.h"
+#include "platform/graphics/renderer.h"
+#include "platform/vibrator.h"
+#include "platform/write_hook.h"
+#include "support/stalled_disk.h"
+#include "support/temp_folder.h"
+
+namespace vidovaro::app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class ApplicationTest : public testing::Test {
+protected:
+    void RunSeconds(double seconds) {
+        for (double run = 0; run < seconds; run += kFrame) {
+            m_clock.Advance(kFrame);
+            game.RunFrame(kFrame);
+        }
+    }
+
+    /// Sends the game to the background, in a frame of its own.
+    void Leave() {
+        game.HandleEvent(platform::PauseEvent{true});
+        game.RunFrame(kFrame);
+    }
+
+    void Return() {
+        game.HandleEvent(platform::PauseEvent{false});
+        RunSeconds(1);
+    }
+
+    test::TempFolder folder;
+    platform::VirtualClock m_clock;
+    platform::NullRenderer renderer;
+    platform::SilentAudioOutput audio;
+    platform::NullVibrator vibrator;
+    Application game{{.dataFolder = folder / "data", .windowSize = {540, 960}},
+                     {m_clock, renderer, audio, vibrator}};
+    platform::Store& store = game.GetEngine().GetPlatform().store;
+};
+
+// A phone may end a game in the background without a word, so what was played must be on disk by then.
+TEST_F(ApplicationTest, GoingToTheBackgroundWaitsUntilWhatWasPlayedIsSaved) {
+    RunSeconds(1);
+    {
+        const platform::WriteHook slowDisk(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        store.Set("CHIPS_NUMBER", std::int64_t{7});
+        Leave();
+        EXPECT_EQ(store.LastSaved(), store.LastWrite());
+    }
+    Return();
+    {
+        test::StalledDisk disk;
+        const platform::WriteHook stalled(disk.Hook());
+        store.Set("CHIPS_NUMBER", std::int64_t{8});
+        const auto start = std::chrono::steady_clock::now();
+        Leave();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it waits, briefly";
+        EXPECT_LT(store.LastSaved(), store.LastWrite());
+        disk.LetGo();
+        EXPECT_TRUE(store.Flush());
+    }
+}
+
+}  // namespace
+}  // namespace vidovaro::app
