@@ -31,7 +31,8 @@ TEST(Playtest, RefusesBadCommandsAndCarriesOn) {
                                 "set KEY [1]", "size 0x0", "size 9999x9999", "\xff\xfe"}) {
         EXPECT_THAT(player.Send(command), testing::StartsWith(R"({"ok":false,"error":")")) << command;
     }
-    EXPECT_EQ(player.Do("keys"), R"({"ok":true,"keys":[]})") << "no frame has run and nothing was stored";
+    EXPECT_EQ(player.Do("keys"), R"({"ok":true,"keys":["INSTALL_ID"]})")
+        << "no frame has run, and only the launch has stored something";
 }
 
 TEST(Playtest, ListsAndTapsOnlyWhatTheRaycasterReaches) {
