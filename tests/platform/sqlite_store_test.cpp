@@ -200,6 +200,7 @@ TEST_F(SqliteStoreTest, CommitsThatWaitForAHeldWriterTakeTheRoomOfTheirKeys) {
             store.Commit();
         }
         const std::size_t after = AllocatedBytes();
+        RecordProperty("GrowthBytes", static_cast<int>(std::min<std::size_t>(after - before, INT32_MAX)));
         EXPECT_LT(after, before + kMebibyte) << "grew by " << (after - before) << " bytes";
         EXPECT_EQ(store.LastSaved(), 0U);
 
