@@ -82,6 +82,11 @@ public:
         return written;
     }
 
+    bool IsPending(const std::string& path) {
+        const std::scoped_lock lock(m_mutex);
+        return m_queued.contains(path) || (m_writing && m_writing->first == path);
+    }
+
     std::optional<std::string> Pending(const std::string& path) {
         const std::scoped_lock lock(m_mutex);
         if (const auto queued = m_queued.find(path); queued != m_queued.end()) return queued->second.bytes;
@@ -137,7 +142,7 @@ private:
 
 bool FileExists(const std::string& path) {
     std::error_code error;
-    return fs::is_regular_file(path, error) || FileWriter::Instance().Pending(path).has_value();
+    return fs::is_regular_file(path, error) || FileWriter::Instance().IsPending(path);
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
