@@ -20,6 +20,7 @@ void AddRow(Node& rows, int carats, int price) {
     Picture(card, "popups/pearl_pile", Left(110, 6, iconSize));
     const auto buy = TextButton(card, "PPItemButton", {}, Hue::Gold, Right(190, 4, 330, 116), "icons/coin");
     auto& row = buy.node.Add<UIPPItem>();
+    row.m_shortMark = ShortMark(buy.face);
     row.m_carats = carats;
     row.m_price = price;
     row.m_caratsText = WithSymbolOf(

@@ -9,13 +9,18 @@
 #include "prizes/collect/ui_give_pp_handler.h"
 #include "prizes/counters/ui_pp_text.h"
 #include "prizes/popups/ui_pp_add.h"
+#include "prizes/redeem/prize.h"
 #include "prizes/redeem/redeem_cash_page.h"
 #include "prizes/rules/reward_events.h"
 
 namespace vidovaro {
 
 bool UIPPItem::CanBuy() const {
-    return TavrosiGameUserData::GetCoins() >= m_price;
+    return CanAfford(TavrosiGameUserData::GetCoins(), m_price);
+}
+
+void UIPPItem::OnFrame() {
+    if (m_shortMark) m_shortMark->SetActive(!CanBuy());
 }
 
 void UIPPItem::OnCreate() {

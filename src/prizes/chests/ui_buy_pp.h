@@ -16,11 +16,14 @@ public:
     int m_price = 0;
     Handle<Text> m_caratsText;
     Handle<Text> m_priceText;
+    /// The lock on the button while the player's coins fall short of the price.
+    Handle<Node> m_shortMark;
 
     bool CanBuy() const;
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 };
 
 /// The shop that sells pearls for coins.

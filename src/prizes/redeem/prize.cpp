@@ -48,7 +48,7 @@ std::optional<Prize> PrizeFrom(const Json& json) {
     return Prize{*chips, *coins};
 }
 
-bool CanAfford(float balance, float price) {
+bool CanAfford(double balance, double price) {
     return price > 0 && balance >= price;
 }
 

@@ -25,7 +25,7 @@ struct Prize {
 
 /// Whether a balance pays a price: the rule of every REDEEM and buy button, whose lock shows where it does
 /// not. Nothing is for sale at a price not above 0.
-bool CanAfford(float balance, float price);
+bool CanAfford(double balance, double price);
 
 /// The prizes and the terms of their orders: assets/tuning/prizes.json.
 struct PrizeTable {
