@@ -37,6 +37,8 @@ TavrosiEraseLottNode& CoveredNumber(Parent parent, const Sprite& coverArt, const
     surface.imageCanvas = cover.Add<Image>(coverArt);
     surface.eraseColor = kWhite.WithAlpha(0);
     surface.m_drawingSize = kBrushRadius;
+    // Covered now, so that the page's cover is uploaded before the page first shows.
+    surface.GetDrawTex();
     number.m_eraseHandler = surface;
 
     Image& flash = Picture(number, "Flash", "kit/glow", At(0, 0, 340));

@@ -35,8 +35,13 @@ float EvenScale(Vec2 scale) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, SpriteCache& sprites, GlyphAtlas& glyphs, const Affine& worldToWindow)
-    : m_list(list), m_sprites(sprites), m_glyphs(glyphs), m_worldToWindow(worldToWindow) {}
+Painter::Painter(DrawList& list, SpriteCache& sprites, GlyphAtlas& glyphs, const Affine& worldToWindow,
+                 Purpose purpose)
+    : m_list(list),
+      m_sprites(sprites),
+      m_glyphs(glyphs),
+      m_worldToWindow(worldToWindow),
+      m_purpose(purpose) {}
 
 void Painter::Begin(const Affine& localToWorld, float alpha, const Rect& clip) {
     SetLocalToWorld(localToWorld);
@@ -67,8 +72,13 @@ const Raster& Painter::CurrentRaster() {
     if (!m_raster) {
         const float stretch = std::min(kLargestUsefulStretch, EvenScale(m_spriteSize / m_sprite.Size()));
         const Vec2 pixelScale = PixelScale();
-        m_raster =
-            m_sprites.Get(m_sprite, stretch * std::max(pixelScale.x, pixelScale.y), stretch * ScreenScale());
+        const float scale = stretch * std::max(pixelScale.x, pixelScale.y);
+        if (IsPreparing()) {
+            if (m_purpose == Purpose::Prepare) m_sprites.Prepare(m_sprite, scale);
+            m_raster = Raster{.content = {}};
+        } else {
+            m_raster = m_sprites.Get(m_sprite, scale, stretch * ScreenScale());
+        }
     }
     return *m_raster;
 }

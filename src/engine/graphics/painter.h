@@ -26,8 +26,18 @@ public:
         Vec2 uv;
     };
 
+    enum class Purpose {
+        Draw,
+        /// Nothing is drawn: the sprites and glyphs that would be are prepared on other threads.
+        Prepare,
+        /// The same for glyphs alone: for parts that may never show, whose pictures would be kept for
+        /// nothing.
+        PrepareGlyphs,
+    };
+
     /// `worldToWindow` ends in window pixels from the top left.
-    Painter(DrawList& list, SpriteCache& sprites, GlyphAtlas& glyphs, const Affine& worldToWindow);
+    Painter(DrawList& list, SpriteCache& sprites, GlyphAtlas& glyphs, const Affine& worldToWindow,
+            Purpose purpose = Purpose::Draw);
 
     /// Starts a graphic. `clip` is in world units.
     void Begin(const Affine& localToWorld, float alpha, const Rect& clip);
@@ -58,6 +68,7 @@ public:
     /// The nearest point on the pixel grid, if the current space is upright; else `point` itself.
     Vec2 SnapToPixel(Vec2 point) const;
     GlyphAtlas& Glyphs() const { return m_glyphs; }
+    bool IsPreparing() const { return m_purpose != Purpose::Draw; }
 
 private:
     const Raster& CurrentRaster();
@@ -70,6 +81,7 @@ private:
     SpriteCache& m_sprites;
     GlyphAtlas& m_glyphs;
     Affine m_worldToWindow;
+    Purpose m_purpose;
 
     Affine m_localToWorld;
     Affine m_toWindow;

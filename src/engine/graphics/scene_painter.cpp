@@ -1,5 +1,7 @@
 #include "engine/graphics/scene_painter.h"
 
+#include <deque>
+
 #include "engine/core/screen.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphic.h"
@@ -8,6 +10,8 @@
 #include "engine/graphics/scene_walk.h"
 #include "engine/graphics/sprite_cache.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/node.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_drawing.h"
 #include "engine/text/text_layout.h"
@@ -67,6 +71,7 @@ struct ScenePainter::Resources {
     DrawList list;
     std::vector<PlacedGraphic> graphics;
     bool hasPainted = false;
+    std::deque<Handle<Node>> toPrepare;
 };
 
 ScenePainter::ScenePainter(platform::Renderer& renderer)
@@ -88,7 +93,7 @@ void ScenePainter::BeginFrame() {
 }
 
 void ScenePainter::Paint(Node& root, bool still) {
-    auto& [sprites, glyphs, list, graphics, hasPainted] = *m_resources;
+    auto& [sprites, glyphs, list, graphics, hasPainted, toPrepare] = *m_resources;
     sprites.BeginPaint(still || !hasPainted);
     hasPainted = true;
     glyphs.BeginPaint();
@@ -104,7 +109,42 @@ void ScenePainter::Paint(Node& root, bool still) {
 
     m_renderer.Clear(ToColor32(kNight));
     list.Submit(m_renderer);
+    PrepareNext();
     sprites.EndPaint(SpriteBudget());
+}
+
+void ScenePainter::Prepare(Node& node) {
+    m_resources->toPrepare.emplace_back(node);
+}
+
+bool ScenePainter::IsPreparing() const {
+    const Resources& resources = *m_resources;
+    return !resources.toPrepare.empty() || resources.glyphs.IsPreparing() ||
+           resources.sprites.IsRasterising();
+}
+
+void ScenePainter::PrepareNext() {
+    auto& [sprites, glyphs, list, graphics, hasPainted, toPrepare] = *m_resources;
+    if (toPrepare.empty()) return;
+    const Handle<Node> node = toPrepare.front();
+    toPrepare.pop_front();
+    if (!node || node->IsActiveInScene()) return;
+
+    const Rect view = ScreenToWorld().Bounds({{0, 0}, Screen::Size()});
+    const auto walk = [&](InactiveParts inactive, Painter::Purpose purpose) {
+        // Into a list of its own, which is never submitted.
+        DrawList unseen;
+        unseen.Begin(WindowViewport());
+        Painter painter(unseen, sprites, glyphs, WorldToWindow(), purpose);
+        ListGraphicsAsShown(*node, view, graphics, inactive);
+        for (const PlacedGraphic& placed : graphics) {
+            painter.Begin(placed.localToWorld, placed.alpha, placed.clip);
+            placed.graphic->Draw(painter, placed.rect);
+        }
+    };
+    walk(InactiveParts::Left, Painter::Purpose::Prepare);
+    // Parts that the node shows as it opens may still be inactive now: their glyphs are few and small.
+    walk(InactiveParts::Included, Painter::Purpose::PrepareGlyphs);
 }
 
 Color ScenePainter::ReadPixel(Node& root, Vec2 screenPoint) {

@@ -35,10 +35,20 @@ public:
     /// Paints, and reads the colour at a screen point.
     Color ReadPixel(Node& root, Vec2 screenPoint);
 
+    /// Readies what a node that is not shown yet would draw, as it stands now and as if it were shown: its
+    /// glyphs and sprites are rasterised on other threads and uploaded over the next paints, and its
+    /// textures are uploaded. The glyphs of its inactive parts come too, but not their sprites. One such node
+    /// is walked in each paint, after what it draws. A node that is shown by then is passed over, and one
+    /// that is gone too.
+    void Prepare(Node& node);
+    /// Nodes waiting for their walk, or glyphs and sprites on their way.
+    bool IsPreparing() const;
+
 private:
     struct Resources;
 
     void Paint(Node& root, bool still);
+    void PrepareNext();
 
     platform::Renderer& m_renderer;
     std::unique_ptr<Resources> m_resources;

@@ -76,15 +76,28 @@ void SpriteCache::Evict(std::size_t budgetBytes, std::int64_t keepFrom) {
     }
 }
 
+float SpriteCache::Bounded(const Sprite& sprite, float scale) {
+    const float side = std::max(sprite.Size().x, sprite.Size().y);
+    const float largest = std::min(kLargestSide, sprite.Source()->document->LargestCopy());
+    return std::max(kSmallestSide / side, std::min(largest / side, scale));
+}
+
 Raster SpriteCache::Get(const Sprite& sprite, float scale, float restScale) {
     const SpriteSource& source = *sprite.Source();
     if (source.texture) return GetTexture(source.texture);
-    const float side = std::max(sprite.Size().x, sprite.Size().y);
-    const float largest = std::min(kLargestSide, source.document->LargestCopy());
-    const auto bounded = [side, largest](float wanted) {
-        return std::max(kSmallestSide / side, std::min(largest / side, wanted));
-    };
-    return GetPicture(source, bounded(scale), bounded(restScale));
+    return GetPicture(source, Bounded(sprite, scale), Bounded(sprite, restScale));
+}
+
+void SpriteCache::Prepare(const Sprite& sprite, float scale) {
+    const SpriteSource& source = *sprite.Source();
+    if (source.texture) {
+        GetTexture(source.texture);
+        return;
+    }
+    const Picture& picture = m_pictures[&source];
+    const Request request{&source, Bounded(sprite, scale), false, true};
+    if (picture.HasCopyFor(request.scale)) return;
+    Enqueue(DraftFor(request, picture).value_or(request));
 }
 
 SpriteCache::Copy& SpriteCache::Picture::Nearest(float scale) {
@@ -121,6 +134,7 @@ Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float re
     if (picture.copies.empty()) return {.content = {}};
     Copy& copy = picture.Nearest(scale);
     copy.lastPaint = m_paint;
+    copy.prepared = false;
     return copy.raster;
 }
 
@@ -135,12 +149,16 @@ bool SpriteCache::HasSettled(Picture& picture, float scale) const {
 }
 
 void SpriteCache::RequestCopy(const SpriteSource& source, float scale) {
-    if (m_still) return AddCopy(source, Rasterise(source, scale, false));
     const Request request{&source, scale};
-    const float pixels = request.Pixels();
-    if (m_pictures[&source].copies.empty() && pixels > kDraftAbovePixels)
-        Enqueue({&source, scale * std::sqrt(kDraftPixels / pixels), true});
+    if (m_still) return AddCopy(source, Rasterise(request));
+    if (const auto draft = DraftFor(request, m_pictures[&source])) Enqueue(*draft);
     Enqueue(request);
+}
+
+std::optional<SpriteCache::Request> SpriteCache::DraftFor(const Request& request, const Picture& picture) {
+    const float pixels = request.Pixels();
+    if (!picture.copies.empty() || pixels <= kDraftAbovePixels) return std::nullopt;
+    return Request{request.source, request.scale * std::sqrt(kDraftPixels / pixels), true, request.prepared};
 }
 
 /// A picture has at most one copy and one draft on the way; a later wish replaces one that still waits.
@@ -165,9 +183,7 @@ void SpriteCache::StartJobs() {
         if (!m_jobs.empty() && underWay + request.Bytes() > kMostBytesUnderWay) return;
         m_queue.erase(smallest);
         underWay += request.Bytes();
-        m_jobs.push_back({request, m_workers.Run([request] {
-                              return Rasterise(*request.source, request.scale, request.draft);
-                          })});
+        m_jobs.push_back({request, m_workers.Run([request] { return Rasterise(request); })});
     }
 }
 
@@ -185,11 +201,15 @@ void SpriteCache::FinishJobs() {
     }
 }
 
-SpriteCache::Rasterised SpriteCache::Rasterise(const SpriteSource& source, float scale, bool draft) {
-    const glm::ivec2 size = glm::max(glm::round(source.document->Size() * scale), 1.0f);
-    platform::Bitmap bitmap = Premultiplied(source.document->Rasterise(size.x, size.y));
-    const Copy copy{MeasureTransparency(bitmap), scale, bitmap.pixels.size() * sizeof(platform::Rgba), 0,
-                    draft};
+SpriteCache::Rasterised SpriteCache::Rasterise(const Request& request) {
+    const glm::ivec2 size = glm::max(glm::round(request.source->document->Size() * request.scale), 1.0f);
+    platform::Bitmap bitmap = Premultiplied(request.source->document->Rasterise(size.x, size.y));
+    const Copy copy{MeasureTransparency(bitmap),
+                    request.scale,
+                    bitmap.pixels.size() * sizeof(platform::Rgba),
+                    0,
+                    request.draft,
+                    request.prepared};
     return {std::move(bitmap), copy};
 }
 
@@ -216,7 +236,9 @@ bool SpriteCache::EvictOldest(bool drafts, std::int64_t keepFrom) {
     std::vector<Copy>::iterator oldest;
     for (auto& [source, picture] : m_pictures) {
         for (auto copy = picture.copies.begin(); copy != picture.copies.end(); ++copy) {
-            if (copy->draft != drafts || copy->lastPaint >= (owner ? oldest->lastPaint : keepFrom)) continue;
+            if (copy->draft != drafts || copy->prepared ||
+                copy->lastPaint >= (owner ? oldest->lastPaint : keepFrom))
+                continue;
             owner = &picture.copies;
             oldest = copy;
         }

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     /// no node scaled. Until a picture's first copy is ready, its raster has no content.
     Raster Get(const Sprite& sprite, float scale, float restScale);
 
+    /// Has a copy for that scale rasterised on another thread, so that the picture shows at once when it is
+    /// drawn: a large picture's draft, else its sharp copy. A prepared copy is kept, whatever the budget,
+    /// until it is drawn, and then goes like any other. A texture is uploaded at once.
+    void Prepare(const Sprite& sprite, float scale);
+
     /// Copies being rasterised or waiting for a thread.
     bool IsRasterising() const { return !m_jobs.empty() || !m_queue.empty(); }
 
@@ -47,6 +53,8 @@ private:
         std::int64_t lastPaint = 0;
         /// A small stand-in while the sharp copy was being rasterised.
         bool draft = false;
+        /// Not drawn yet since it was prepared.
+        bool prepared = false;
     };
     struct Picture {
         Copy& Nearest(float scale);
@@ -68,6 +76,7 @@ private:
         const SpriteSource* source = nullptr;
         float scale = 0;
         bool draft = false;
+        bool prepared = false;
 
         float Pixels() const;
         /// What the copy holds, which its rasterising holds about twice over.
@@ -78,11 +87,15 @@ private:
         std::future<Rasterised> result;
     };
 
-    static Rasterised Rasterise(const SpriteSource& source, float scale, bool draft);
+    static Rasterised Rasterise(const Request& request);
 
+    /// Within the sizes that a copy of the sprite may have.
+    static float Bounded(const Sprite& sprite, float scale);
     Raster GetPicture(const SpriteSource& source, float scale, float restScale);
     bool HasSettled(Picture& picture, float scale) const;
     void RequestCopy(const SpriteSource& source, float scale);
+    /// A draft for a large picture that has no copy yet.
+    static std::optional<Request> DraftFor(const Request& request, const Picture& picture);
     void Enqueue(Request request);
     void StartJobs();
     void FinishJobs();

@@ -14,6 +14,8 @@ constexpr int kShelfStep = 8;
 constexpr int kShelfSlackQuarters = 5;
 constexpr float kSpreadStepsPerPixel = 4;
 constexpr float kLargestSpread = 48;
+/// Prepared glyphs that one paint uploads at most, in pixels.
+constexpr std::size_t kPreparedPixelsPerPaint = 128 * 128 * 4;
 
 bool IsInterior(const Bitmap& glyph, int x, int y) {
     return x > 0 && y > 0 && x < glyph.width - 1 && y < glyph.height - 1 && glyph.At(x - 1, y).a == 255 &&
@@ -60,12 +62,62 @@ Bitmap Spread(const Bitmap& glyph, float radius, int margin) {
 
 }  // namespace
 
+float GlyphAtlas::RoundSpread(float spread) {
+    return std::round(std::clamp(spread, 0.0f, kLargestSpread) * kSpreadStepsPerPixel) / kSpreadStepsPerPixel;
+}
+
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Glyph& glyph, int pixelsPerEm, float spread) {
+    return {glyph.character, pixelsPerEm, Saturate(RoundSpread(spread) * kSpreadStepsPerPixel), glyph.face};
+}
+
+GlyphAtlas::Picture GlyphAtlas::Rasterise(const Glyph& glyph, int pixelsPerEm, float spread) {
+    const platform::GlyphImage image = glyph.face->Render(glyph.character, pixelsPerEm);
+    if (image.bitmap.pixels.empty()) return {};
+    // One clear pixel all round keeps the neighbours out of the filter's reach.
+    const int margin = static_cast<int>(std::ceil(spread)) + 1;
+    Bitmap bitmap = Spread(image.bitmap, spread, margin);
+    if (std::max(bitmap.width, bitmap.height) > kPageSize) return {};
+    const Vec2 fromPen{image.left - margin, image.top + margin - bitmap.height};
+    return {std::move(bitmap), fromPen};
+}
+
+void GlyphAtlas::BeginPaint() {
+    ++m_paint;
+    UploadPrepared();
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
-    const int steps = Saturate(std::round(std::clamp(spread, 0.0f, kLargestSpread) * kSpreadStepsPerPixel));
-    const auto [entry, isNew] = m_entries.try_emplace({glyph.character, pixelsPerEm, steps, glyph.face});
-    if (isNew) entry->second = Add(glyph, pixelsPerEm, static_cast<float>(steps) / kSpreadStepsPerPixel);
+    const Key key = KeyOf(glyph, pixelsPerEm, spread);
+    const auto [entry, isNew] = m_entries.try_emplace(key);
+    if (isNew) entry->second = Add(Rasterise(glyph, pixelsPerEm, RoundSpread(spread)));
     MarkDrawn(entry->second.texture);
     return entry->second;
+}
+
+void GlyphAtlas::Prepare(const Glyph& glyph, int pixelsPerEm, float spread) {
+    const Key key = KeyOf(glyph, pixelsPerEm, spread);
+    if (!glyph.face || m_entries.contains(key) || m_prepared.contains(key)) return;
+    m_prepared.emplace(key, m_workers.Run([glyph, pixelsPerEm, rounded = RoundSpread(spread)] {
+        return Rasterise(glyph, pixelsPerEm, rounded);
+    }));
+}
+
+/// A glyph that was made on the spot meanwhile keeps its place.
+void GlyphAtlas::UploadPrepared() {
+    std::size_t uploaded = 0;
+    for (auto job = m_prepared.begin(); job != m_prepared.end() && uploaded < kPreparedPixelsPerPaint;) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        const Picture picture = job->second.get();
+        if (const auto [entry, isNew] = m_entries.try_emplace(job->first); isNew) {
+            entry->second = Add(picture);
+            MarkDrawn(entry->second.texture);
+            uploaded += picture.bitmap.pixels.size();
+        }
+        job = m_prepared.erase(job);
+    }
 }
 
 void GlyphAtlas::MarkDrawn(platform::TextureId texture) {
@@ -74,24 +126,19 @@ void GlyphAtlas::MarkDrawn(platform::TextureId texture) {
     if (page != m_pages.end()) page->lastPaint = m_paint;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const Glyph& glyph, int pixelsPerEm, float spread) {
-    const platform::GlyphImage image = glyph.face->Render(glyph.character, pixelsPerEm);
-    if (image.bitmap.pixels.empty()) return {};
-    // One clear pixel all round keeps the neighbours out of the filter's reach.
-    const int margin = static_cast<int>(std::ceil(spread)) + 1;
-    const Bitmap bitmap = Spread(image.bitmap, spread, margin);
-    if (std::max(bitmap.width, bitmap.height) > kPageSize) return {};
-
+GlyphAtlas::Entry GlyphAtlas::Add(const Picture& picture) {
+    if (picture.IsEmpty()) return {};
+    const Bitmap& bitmap = picture.bitmap;
     auto& [texture, free] = ShelfFor(bitmap.width, bitmap.height);
     if (texture == platform::TextureId::None) return {};
     m_renderer.UpdateTexture(texture, free.x, free.y, bitmap);
     const Vec2 size{bitmap.width, bitmap.height};
     const Vec2 inPage{free.x, kPageSize - free.y - bitmap.height};
-    const Vec2 fromPen{image.left - margin, image.top + margin - bitmap.height};
     free.x += bitmap.width;
     free.width -= bitmap.width;
-    return {
-        texture, {fromPen, fromPen + size}, {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
+    return {texture,
+            {picture.fromPen, picture.fromPen + size},
+            {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/worker_pool.h"
 #include "engine/text/fonts.h"
 #include "platform/graphics/renderer.h"
 
 namespace vidovaro {
 
 /// White glyphs at the sizes in use, packed into a few textures. When they are full, the texture drawn from
-/// longest ago is emptied for the new glyphs.
+/// longest ago is emptied for the new glyphs. Glyphs that will be wanted soon can be rasterised on another
+/// thread beforehand; they are uploaded at the start of the next paints. A glyph that is wanted before its
+/// picture is ready is rasterised on the spot, as the same pixels.
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelsPerEm = 300;
+
+    /// A glyph grown by a spread, premultiplied white, as it goes into a texture.
+    struct Picture {
+        platform::Bitmap bitmap;
+        /// In pixels from the pen to the bottom left of the bitmap, y up.
+        Vec2 fromPen{0};
+        /// Empty when there is nothing to draw, or too much.
+        bool IsEmpty() const { return bitmap.pixels.empty(); }
+    };
 
     struct Entry {
         platform::TextureId texture = platform::TextureId::None;
@@ -27,13 +40,23 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    /// Glyphs fetched from here until the next paint keep their texture.
-    void BeginPaint() { ++m_paint; }
+    /// The spread that a glyph is made with, in steps of a quarter pixel.
+    static float RoundSpread(float spread);
     /// The glyph grown by `spread` pixels on every side, with round corners: its outline and what that
-    /// encloses.
+    /// encloses. Safe on any thread; `spread` must be rounded.
+    static Picture Rasterise(const Glyph& glyph, int pixelsPerEm, float spread);
+
+    /// Glyphs fetched from here until the next paint keep their texture. Uploads a few prepared glyphs.
+    void BeginPaint();
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
+    /// Has the glyph rasterised on another thread, unless the atlas holds it or it is on its way.
+    void Prepare(const Glyph& glyph, int pixelsPerEm, float spread);
+    /// Glyphs being rasterised, or ready and not yet uploaded.
+    bool IsPreparing() const { return !m_prepared.empty(); }
 
 private:
+    using Key = std::tuple<char32_t, int, int, const platform::FontFace*>;
+
     /// A row of one texture that glyphs of about its height fill from the left.
     struct Shelf {
         platform::TextureId texture;
@@ -44,7 +67,9 @@ private:
         std::int64_t lastPaint = 0;
     };
 
-    Entry Add(const Glyph& glyph, int pixelsPerEm, float spread);
+    static Key KeyOf(const Glyph& glyph, int pixelsPerEm, float spread);
+    Entry Add(const Picture& picture);
+    void UploadPrepared();
     Shelf& ShelfFor(int width, int height);
     /// Makes the last page an empty one.
     void StartPage();
@@ -52,12 +77,15 @@ private:
     void Clear();
 
     platform::Renderer& m_renderer;
-    std::map<std::tuple<char32_t, int, int, const platform::FontFace*>, Entry> m_entries;
+    std::map<Key, Entry> m_entries;
+    std::map<Key, std::future<Picture>> m_prepared;
     /// Shelves are added to the last page only.
     std::vector<Page> m_pages;
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;
     std::int64_t m_paint = 0;
+    /// Last, so that its thread stops before the rest goes.
+    WorkerPool m_workers{1};
 };
 
 }  // namespace vidovaro

@@ -91,8 +91,12 @@ private:
         const float unitsPerPixel =
             static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / m_pixelsPerUnit;
         const float bold = character.style.bold ? kBoldSpread * character.size : 0;
-        const auto& entry =
-            m_painter.Glyphs().Get(character.glyph, pixelsPerEm, (spread + bold) / unitsPerPixel);
+        const float glyphSpread = (spread + bold) / unitsPerPixel;
+        if (m_painter.IsPreparing()) {
+            Prepare(character.glyph, pixelsPerEm, glyphSpread);
+            return std::nullopt;
+        }
+        const auto& entry = m_painter.Glyphs().Get(character.glyph, pixelsPerEm, glyphSpread);
 
         Vec2 pen = m_origin + character.pen + Vec2{bold, 0};
         pen = (m_look.steady ? m_painter.SnapToPixel(pen) : pen) + offset;
@@ -100,6 +104,15 @@ private:
                            {pen + entry.quad.min * unitsPerPixel, pen + entry.quad.max * unitsPerPixel},
                            color,
                            entry.uv};
+    }
+
+    /// A number may have changed by the time the text shows, so a digit brings the others along.
+    void Prepare(const Glyph& glyph, int pixelsPerEm, float spread) const {
+        GlyphAtlas& atlas = m_painter.Glyphs();
+        atlas.Prepare(glyph, pixelsPerEm, spread);
+        if (glyph.character < U'0' || glyph.character > U'9') return;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            atlas.Prepare({.face = glyph.face, .character = digit}, pixelsPerEm, spread);
     }
 
     Painter& m_painter;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/graphics/scene_painter.h"
 #include "framework/sound/sound_manager.h"
 
 namespace vidovaro {
@@ -34,6 +35,10 @@ void TavrosiAllUIHandler::OnCreate() {
     if (!BecomeSoleManager(I)) return;
     I = this;
     RegisterPages();
+}
+
+void PreparePage(TavrosiUIPage* page) {
+    if (ScenePainter* painter = ScenePainter::Current(); painter && page) painter->Prepare(page->Owner());
 }
 
 }  // namespace vidovaro

@@ -57,6 +57,15 @@ bool IsPageEnabled() {
     return TavrosiAllUIHandler::I && (TavrosiAllUIHandler::I->IsMenuEnabled(typeid(T)) || ...);
 }
 
+/// Has what the page draws readied on other threads before it is first shown, as it stands now. Call it
+/// when a page comes within the player's reach.
+void PreparePage(TavrosiUIPage* page);
+
+template <class... T>
+void PreparePages() {
+    (PreparePage(FindPage<T>()), ...);
+}
+
 /// Enables or disables the page, if there is one.
 template <class T>
 void EnablePage(bool enable = true) {

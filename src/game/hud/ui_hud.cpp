@@ -24,9 +24,20 @@ namespace {
 
 constexpr Vec2 kHandOffset{-30, 0};
 
+TavrosiUIPage* PuzzlePage() {
+    if (TavrosiPuzzleRedeemPage::IsPuzzleStarted()) return FindPage<TavrosiPuzzleRedeemPage>();
+    return FindPage<TavrosiGetPuzzlePage>();
+}
+
 void OpenPuzzle() {
-    TavrosiPuzzleRedeemPage::IsPuzzleStarted() ? EnablePage<TavrosiPuzzleRedeemPage>()
-                                               : EnablePage<TavrosiGetPuzzlePage>();
+    if (TavrosiUIPage* page = PuzzlePage()) page->Enable(true);
+}
+
+/// What the bar's buttons open, as things stand.
+std::array<TavrosiUIPage*, 4> PagesInReach() {
+    TavrosiUIPage* mall = TavrosiOLMall::IsOpen() ? static_cast<TavrosiUIPage*>(FindPage<TavrosiOLMall>())
+                                                  : FindPage<TavrosiOutletWithdrawAnn>();
+    return {FindPage<TavrosiRedeemCashPage>(), FindPage<TavrosiLottPage>(), mall, PuzzlePage()};
 }
 
 void OpenPearlShop() {
@@ -40,6 +51,11 @@ void UIHud::OnFrame() {
     if (!IsEnabled()) return;
     const bool hidden = ShouldHide();
     m_canvasGroup->alpha = hidden ? 0 : 1;
+    if (!hidden && TavrosiPPCardHandler::IsPPEnabled()) {
+        for (TavrosiUIPage* page : PagesInReach()) {
+            if (page && m_preparedPages.insert(page).second) PreparePage(page);
+        }
+    }
     // A modal page that does not pause the machine still keeps touches from the bar.
     hidden || TavrosiAllUIHandler::I->HaveModalNode() ? DisableRaycaster() : EnableRaycaster();
 }

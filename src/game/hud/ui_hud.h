@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/pages/ui_page.h"
 
 namespace vidovaro {
@@ -21,6 +23,10 @@ public:
 
 protected:
     void OnFrame() override;
+
+private:
+    /// Those of the pages that its buttons open whose first showing has been prepared.
+    std::set<const TavrosiUIPage*> m_preparedPages;
 };
 
 }  // namespace vidovaro

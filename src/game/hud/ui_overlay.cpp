@@ -1,5 +1,7 @@
 #include "game/hud/ui_overlay.h"
 
+#include <utility>
+
 #include "engine/graphics/canvas_group.h"
 #include "framework/animation/mov_on_enable.h"
 #include "framework/pages/all_ui_handler.h"
@@ -57,6 +59,7 @@ void UIOverlay::OnFrame() {
     const bool isFree = !SlotMachine::I || !SlotMachine::I->HaveOverlayUI(true);
     m_buttonFadeCG->alpha = isFree ? 1 : 0;
     m_buttonFadeCG->interactable = m_buttonFadeCG->blocksRaycasts = isFree;
+    if (isFree && !std::exchange(m_pagesPrepared, true)) PreparePages<UIOverviewMap, UIDailyQuest>();
     for (CanvasGroup* part : m_inFrontParts) part->alpha = IsCoveredByModal() ? 0 : 1;
     UpdateAttackRecordButton();
 }

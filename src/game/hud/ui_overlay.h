@@ -61,6 +61,9 @@ protected:
 private:
     void UpdateAttackRecordButton();
     void UpdateHapticsMarker();
+
+    /// The map and the quests, which its buttons open, have had their first showing prepared.
+    bool m_pagesPrepared = false;
 };
 
 /// Whether there is an overlay and its result banner shows.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/graphics/surface.h"
 #include "platform/owned.h"
@@ -86,6 +87,7 @@ public:
     }
 
     GlyphImage Render(char32_t character, int pixelsPerEm) override {
+        const std::scoped_lock lock(m_drawingMutex);
         TTF_Font* font = m_drawing.get();
         if (pixelsPerEm != m_drawingSize) TTF_SetFontSize(font, m_drawingSize = pixelsPerEm);
         int minX = 0, maxY = 0;
@@ -111,6 +113,8 @@ private:
 
     FontLibrary m_library;
     Font m_measuring;
+    /// The drawing font changes its size for each glyph, so one thread at a time draws with it.
+    std::mutex m_drawingMutex;
     Font m_drawing;
     int m_drawingSize = kMeasuringSize;
 };

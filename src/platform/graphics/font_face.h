@@ -26,7 +26,7 @@ public:
     virtual float Advance(char32_t character) const = 0;
     /// What to add to the advance of `left` when `right` follows it.
     virtual float Kerning(char32_t left, char32_t right) const = 0;
-    /// The picture is empty for a blank.
+    /// The picture is empty for a blank. Unlike the rest, it may be called on any thread.
     virtual GlyphImage Render(char32_t character, int pixelsPerEm) = 0;
 };
 

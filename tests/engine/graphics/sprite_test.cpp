@@ -20,6 +20,7 @@ namespace {
 struct CountingRenderer : platform::NullRenderer {
     platform::TextureId CreateTexture(const platform::Bitmap& pixels) override {
         widths.push_back(pixels.width);
+        lastCreated = pixels;
         const platform::TextureId texture = *live.insert(NullRenderer::CreateTexture(pixels)).first;
         bytes[texture] = pixels.pixels.size() * sizeof(platform::Rgba);
         liveBytes += bytes[texture];
@@ -33,6 +34,7 @@ struct CountingRenderer : platform::NullRenderer {
     }
 
     std::vector<int> widths;
+    platform::Bitmap lastCreated;
     std::set<platform::TextureId> live;
     std::map<platform::TextureId, std::size_t> bytes;
     std::size_t liveBytes = 0;
@@ -56,6 +58,18 @@ protected:
             shown = PaintAt(scale, restScale, budget);
         }
         return shown;
+    }
+
+    /// Prepares the sprite, and paints nothing until its copy is there.
+    void PrepareWithNoBudget(float scale) {
+        m_cache.BeginPaint(false);
+        m_cache.Prepare(m_sprite, scale);
+        do {
+            m_cache.EndPaint(0);
+            std::this_thread::yield();
+            m_cache.BeginPaint(false);
+        } while (m_cache.IsRasterising());
+        m_cache.EndPaint(0);
     }
 
     CountingRenderer m_renderer;
@@ -89,6 +103,31 @@ TEST_F(SpriteCacheTest, ASpriteShowsOnceItsCopyIsReadyAndALargeOneAsADraftFirstE
     m_cache.BeginPaint(true);
     EXPECT_NE(m_cache.Get(m_sprite, 3, 3).texture, platform::TextureId::None);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 480));
+}
+
+TEST_F(SpriteCacheTest, APreparedCopyIsTheStillOneShowsAtOnceAndStaysOverTheBudgetUntilDrawn) {
+    CountingRenderer stillRenderer;
+    SpriteCache still(stillRenderer);
+    still.BeginPaint(true);
+    still.Get(m_sprite, 0.7f, 0.7f);
+
+    PrepareWithNoBudget(0.7f);
+    ASSERT_EQ(m_renderer.live.size(), 1) << "the budget took a copy that was never drawn";
+    EXPECT_EQ(m_renderer.lastCreated.width, stillRenderer.lastCreated.width);
+    EXPECT_TRUE(m_renderer.lastCreated.pixels == stillRenderer.lastCreated.pixels);
+
+    const platform::TextureId prepared = *m_renderer.live.begin();
+    EXPECT_EQ(PaintAt(0.7f, 0.7f, 0), prepared);
+    EXPECT_THAT(m_renderer.widths, testing::SizeIs(1));
+    m_cache.BeginPaint(false);
+    m_cache.EndPaint(0);
+    EXPECT_THAT(m_renderer.live, testing::IsEmpty()) << "once drawn, it goes like any other";
+}
+
+TEST_F(SpriteCacheTest, ALargePictureIsPreparedAsItsDraftWhichShowsAtOnce) {
+    PrepareWithNoBudget(5);
+    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128));
+    EXPECT_EQ(PaintAt(5, 5), *m_renderer.live.begin());
 }
 
 TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnce) {

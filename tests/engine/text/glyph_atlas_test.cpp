@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 #include <set>
+#include <thread>
 
 namespace vidovaro {
 namespace {
@@ -41,6 +43,90 @@ TEST(GlyphAtlas, EmptiesThePageDrawnFromLongestAgoButNoneWithGlyphsOfThisPaint) 
         EXPECT_EQ(renderer.live.size(), 6) << "the glyphs fill six pages";
     }
     EXPECT_THAT(renderer.live, testing::IsEmpty());
+}
+
+/// Keeps what each glyph upload wrote, by where it went.
+struct RecordingRenderer : platform::NullRenderer {
+    void UpdateTexture(platform::TextureId texture, int x, int y, const platform::Bitmap& pixels) override {
+        written[{texture, x, y}] = pixels;
+    }
+
+    std::map<std::tuple<platform::TextureId, int, int>, platform::Bitmap> written;
+};
+
+struct Wanted {
+    char32_t character;
+    int pixelsPerEm;
+    float spread;
+};
+
+constexpr Wanted kWanted[] = {
+    {U'g', 24, 0}, {U'W', 61, 0}, {U'8', 33, 2.6f}, {U'Q', 140, 11.3f}, {U'é', 45, 4}};
+
+/// Each glyph with where it lies in the atlas and what was written there.
+std::vector<std::pair<GlyphAtlas::Entry, platform::Bitmap>> Uploads(const RecordingRenderer& renderer,
+                                                                    GlyphAtlas& atlas, Font font) {
+    std::vector<std::pair<GlyphAtlas::Entry, platform::Bitmap>> uploads;
+    for (const auto& [character, size, spread] : kWanted) {
+        const GlyphAtlas::Entry entry = atlas.Get(Fonts::Find(font, character), size, spread);
+        const auto found = std::ranges::find_if(renderer.written, [&entry](const auto& each) {
+            const auto& [texture, x, y] = each.first;
+            return texture == entry.texture && x == std::lround(entry.uv.min.x * 512) &&
+                   512 - y - each.second.height == std::lround(entry.uv.min.y * 512);
+        });
+        EXPECT_NE(found, renderer.written.end()) << static_cast<int>(character);
+        if (found != renderer.written.end()) uploads.emplace_back(entry, found->second);
+    }
+    return uploads;
+}
+
+TEST(GlyphAtlas, APreparedGlyphIsTheOneMadeOnTheSpot) {
+    for (const Font font : {Font::Plain, Font::Rounded}) {
+        RecordingRenderer onTheSpot;
+        GlyphAtlas spot(onTheSpot);
+        spot.BeginPaint();
+        const auto made = Uploads(onTheSpot, spot, font);
+
+        RecordingRenderer ahead;
+        GlyphAtlas prepared(ahead);
+        for (const auto& [character, size, spread] : kWanted)
+            prepared.Prepare(Fonts::Find(font, character), size, spread);
+        while (prepared.IsPreparing()) {
+            std::this_thread::yield();
+            prepared.BeginPaint();
+        }
+        const std::size_t uploaded = ahead.written.size();
+        EXPECT_EQ(uploaded, std::size(kWanted));
+        const auto readied = Uploads(ahead, prepared, font);
+        EXPECT_EQ(ahead.written.size(), uploaded) << "a prepared glyph was made again";
+
+        ASSERT_EQ(readied.size(), made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(readied[i].first.quad.min, made[i].first.quad.min) << i;
+            EXPECT_EQ(readied[i].first.quad.max, made[i].first.quad.max) << i;
+            EXPECT_EQ(readied[i].second.width, made[i].second.width) << i;
+            EXPECT_TRUE(readied[i].second.pixels == made[i].second.pixels) << "the pixels of glyph " << i;
+        }
+    }
+}
+
+TEST(GlyphAtlas, AGlyphWantedBeforeItsPreparedPictureIsReadyIsMadeOnTheSpotAndOnlyOnce) {
+    RecordingRenderer renderer;
+    GlyphAtlas atlas(renderer);
+    const Glyph glyph = Fonts::Find(Font::Rounded, U'R');
+    for (const int size : std::views::iota(20, 60)) atlas.Prepare(glyph, size, 3);
+    atlas.BeginPaint();
+    // Some are surely still on the way.
+    for (const int size : std::views::iota(20, 60))
+        EXPECT_NE(atlas.Get(glyph, size, 3).texture, platform::TextureId::None);
+    while (atlas.IsPreparing()) {
+        std::this_thread::yield();
+        atlas.BeginPaint();
+    }
+    EXPECT_EQ(renderer.written.size(), 40);
+    // What is held already is not prepared again.
+    atlas.Prepare(glyph, 20, 3);
+    EXPECT_FALSE(atlas.IsPreparing());
 }
 
 }  // namespace

@@ -246,5 +246,37 @@ TEST_F(ScratchSurface, FollowsThePointerButDoesNotDrawWhileItIsLocked) {
     }
 }
 
+TEST_F(ScratchSurface, ACoverMadeBeforeTheSurfaceFirstShowsIsTheOneMadeThenAndIsNotUploadedAgain) {
+    Texture art(200, 100, kInk);
+    for (int x = 0; x < 200; ++x) art.SetPixel(x, x % 100, kErase);
+    const auto surfaceOf = [&art](Node& node) -> EraserImage& {
+        node.SetSize({400, 200});
+        auto& surface = node.Add<EraserImage>();
+        surface.imageCanvas = node.Add<Image>(Sprite::FromTexture(std::make_shared<Texture>(art)));
+        return surface;
+    };
+    EraserImage* onTheSpot = nullptr;
+    Build([&](Node& node) { onTheSpot = &surfaceOf(node); });
+    EraserImage* ahead = nullptr;
+    std::shared_ptr<Texture> texture;
+    Build([&](Node& node) {
+        ahead = &surfaceOf(node);
+        texture = ahead->GetDrawTex().GetTexture();
+        // As its page's preparation uploads it.
+        texture->TakeChangedRows();
+    });
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels(), onTheSpot->GetDrawTex().GetTexture()->Pixels()));
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels(), art.Pixels()));
+    EXPECT_FLOAT_EQ(ahead->GetErasePercentage(), onTheSpot->GetErasePercentage());
+
+    for (int wait = 0; wait < 1000 && !ahead->IsNextCoverReady(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(ahead->IsNextCoverReady());
+    // A page covers its surfaces again as it opens.
+    ahead->RestoreCanvas();
+    EXPECT_EQ(ahead->GetDrawTex().GetTexture(), texture);
+    EXPECT_FALSE(texture->TakeChangedRows()) << "an unchanged cover is uploaded again";
+}
+
 }  // namespace
 }  // namespace vidovaro
