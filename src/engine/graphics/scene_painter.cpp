@@ -124,7 +124,8 @@ bool ScenePainter::IsPreparing() const {
 }
 
 void ScenePainter::PrepareNext() {
-    auto& [sprites, glyphs, list, graphics, hasPainted, toPrepare] = *m_resources;
+    Resources& resources = *m_resources;
+    std::deque<Handle<Node>>& toPrepare = resources.toPrepare;
     if (toPrepare.empty()) return;
     const Handle<Node> node = toPrepare.front();
     toPrepare.pop_front();
@@ -135,9 +136,9 @@ void ScenePainter::PrepareNext() {
         // Into a list of its own, which is never submitted.
         DrawList unseen;
         unseen.Begin(WindowViewport());
-        Painter painter(unseen, sprites, glyphs, WorldToWindow(), purpose);
-        ListGraphicsAsShown(*node, view, graphics, inactive);
-        for (const PlacedGraphic& placed : graphics) {
+        Painter painter(unseen, resources.sprites, resources.glyphs, WorldToWindow(), purpose);
+        ListGraphicsAsShown(*node, view, resources.graphics, inactive);
+        for (const PlacedGraphic& placed : resources.graphics) {
             painter.Begin(placed.localToWorld, placed.alpha, placed.clip);
             placed.graphic->Draw(painter, placed.rect);
         }

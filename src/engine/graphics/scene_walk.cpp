@@ -1,7 +1,5 @@
 #include "engine/graphics/scene_walk.h"
 
-#include <ranges>
-
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/clip_rect.h"
@@ -93,8 +91,8 @@ void ListGraphicsAsShown(const Node& root, const Rect& view, std::vector<PlacedG
     PlacedGraphic place;
     place.clip = view;
     SceneWalk walk(view, graphics, &root, inactive == InactiveParts::Included);
-    for (const Node* ancestor : std::views::reverse(ancestors)) {
-        if (!walk.Enter(*ancestor, place)) return;
+    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
+        if (!walk.Enter(**ancestor, place)) return;
     }
     walk.Visit(root, place);
     Sort(graphics);
