@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_cache.h"
 
+#include <utility>
+
 #include "engine/graphics/sprite_source.h"
 #include "engine/graphics/texture.h"
 
@@ -72,7 +74,8 @@ void SpriteCache::EndPaint(std::size_t budgetBytes) {
 }
 
 void SpriteCache::Evict(std::size_t budgetBytes, std::int64_t keepFrom) {
-    while (m_bytes > budgetBytes && (EvictOldest(false, keepFrom) || EvictOldest(true, keepFrom))) {
+    while (m_bytes - m_preparedBytes > budgetBytes &&
+           (EvictOldest(false, keepFrom) || EvictOldest(true, keepFrom))) {
     }
 }
 
@@ -134,7 +137,7 @@ Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float re
     if (picture.copies.empty()) return {.content = {}};
     Copy& copy = picture.Nearest(scale);
     copy.lastPaint = m_paint;
-    copy.prepared = false;
+    if (std::exchange(copy.prepared, false)) m_preparedBytes -= copy.bytes;
     return copy.raster;
 }
 
@@ -222,13 +225,15 @@ void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
             return !copy.draft && Suits(copy.scale, scale);
         });
     if (needless) return;
-    // The copies drawn in the last paint will most likely be drawn again in this one.
-    Evict(m_budget - std::min(m_budget, rasterised.copy.bytes), m_paint - 1);
+    // The copies drawn in the last paint will most likely be drawn again in this one. A prepared copy stands
+    // apart from the budget.
+    if (!rasterised.copy.prepared) Evict(m_budget - std::min(m_budget, rasterised.copy.bytes), m_paint - 1);
     Copy& copy = copies.emplace_back(rasterised.copy);
     copy.lastPaint = m_paint;
     copy.raster.texture = m_renderer.CreateTexture(rasterised.bitmap);
     if (copy.raster.texture == platform::TextureId::None) copy.raster.content = {};
     m_bytes += copy.bytes;
+    if (copy.prepared) m_preparedBytes += copy.bytes;
 }
 
 bool SpriteCache::EvictOldest(bool drafts, std::int64_t keepFrom) {

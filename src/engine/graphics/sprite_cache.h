@@ -38,8 +38,8 @@ public:
     Raster Get(const Sprite& sprite, float scale, float restScale);
 
     /// Has a copy for that scale rasterised on another thread, so that the picture shows at once when it is
-    /// drawn: a large picture's draft, else its sharp copy. A prepared copy is kept, whatever the budget,
-    /// until it is drawn, and then goes like any other. A texture is uploaded at once.
+    /// drawn: a large picture's draft, else its sharp copy. A prepared copy is kept apart from the budget
+    /// until it is drawn, and then counts and goes like any other. A texture is uploaded at once.
     void Prepare(const Sprite& sprite, float scale);
 
     /// Copies being rasterised or waiting for a thread.
@@ -112,6 +112,8 @@ private:
     std::vector<Request> m_queue;
     std::map<std::weak_ptr<Texture>, platform::TextureId, std::owner_less<>> m_textures;
     std::size_t m_bytes = 0;
+    /// Of those, what the prepared copies that were never drawn hold: the budget leaves them out.
+    std::size_t m_preparedBytes = 0;
     /// As the last paint ended with it.
     std::size_t m_budget = SIZE_MAX;
     std::int64_t m_paint = 0;

@@ -61,15 +61,15 @@ protected:
     }
 
     /// Prepares the sprite, and paints nothing until its copy is there.
-    void PrepareWithNoBudget(float scale) {
+    void PrepareAndWait(float scale, std::size_t budget = 0) {
         m_cache.BeginPaint(false);
         m_cache.Prepare(m_sprite, scale);
         do {
-            m_cache.EndPaint(0);
+            m_cache.EndPaint(budget);
             std::this_thread::yield();
             m_cache.BeginPaint(false);
         } while (m_cache.IsRasterising());
-        m_cache.EndPaint(0);
+        m_cache.EndPaint(budget);
     }
 
     CountingRenderer m_renderer;
@@ -105,13 +105,13 @@ TEST_F(SpriteCacheTest, ASpriteShowsOnceItsCopyIsReadyAndALargeOneAsADraftFirstE
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 480));
 }
 
-TEST_F(SpriteCacheTest, APreparedCopyIsTheStillOneShowsAtOnceAndStaysOverTheBudgetUntilDrawn) {
+TEST_F(SpriteCacheTest, APreparedCopyIsTheStillOneShowsAtOnceAndStandsApartFromTheBudgetUntilDrawn) {
     CountingRenderer stillRenderer;
     SpriteCache still(stillRenderer);
     still.BeginPaint(true);
     still.Get(m_sprite, 0.7f, 0.7f);
 
-    PrepareWithNoBudget(0.7f);
+    PrepareAndWait(0.7f);
     ASSERT_EQ(m_renderer.live.size(), 1) << "the budget took a copy that was never drawn";
     EXPECT_EQ(m_renderer.lastCreated.width, stillRenderer.lastCreated.width);
     EXPECT_TRUE(m_renderer.lastCreated.pixels == stillRenderer.lastCreated.pixels);
@@ -124,8 +124,19 @@ TEST_F(SpriteCacheTest, APreparedCopyIsTheStillOneShowsAtOnceAndStaysOverTheBudg
     EXPECT_THAT(m_renderer.live, testing::IsEmpty()) << "once drawn, it goes like any other";
 }
 
+TEST_F(SpriteCacheTest, APreparedCopyPushesNoOtherOutOfTheBudget) {
+    const std::size_t oneIcon = 160 * 160 * 4;
+    const platform::TextureId coin = PaintUntilDone(1, 1, oneIcon);
+    m_sprite = Sprite::Load("icons/chip");
+    PrepareAndWait(1, oneIcon);
+    m_cache.BeginPaint(false);
+    m_cache.EndPaint(oneIcon);
+    EXPECT_EQ(m_renderer.live.size(), 2);
+    EXPECT_TRUE(m_renderer.live.contains(coin));
+}
+
 TEST_F(SpriteCacheTest, ALargePictureIsPreparedAsItsDraftWhichShowsAtOnce) {
-    PrepareWithNoBudget(5);
+    PrepareAndWait(5);
     EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128));
     EXPECT_EQ(PaintAt(5, 5), *m_renderer.live.begin());
 }
