@@ -180,11 +180,13 @@ void SpriteCache::Enqueue(Request request) {
 void SpriteCache::StartJobs() {
     std::size_t underWay = 0;
     for (const Job& job : m_jobs) underWay += job.request.Bytes();
+    // What is drawn goes before what is prepared.
+    const auto order = [](const Request& request) { return std::pair(request.prepared, request.Pixels()); };
     while (m_jobs.size() < kMostJobs && !m_queue.empty()) {
-        const auto smallest = std::ranges::min_element(m_queue, {}, &Request::Pixels);
-        const Request request = *smallest;
+        const auto next = std::ranges::min_element(m_queue, {}, order);
+        const Request request = *next;
         if (!m_jobs.empty() && underWay + request.Bytes() > kMostBytesUnderWay) return;
-        m_queue.erase(smallest);
+        m_queue.erase(next);
         underWay += request.Bytes();
         m_jobs.push_back({request, m_workers.Run([request] { return Rasterise(request); })});
     }
