@@ -104,8 +104,9 @@ Node& EmptyNote(Node& dialog) {
 TavrosiOLDeliverHandler& OrderList(Parent page, const MallCatalogue& catalogue) {
     auto& orders = Shade(page, "Orders").Add<TavrosiOLDeliverHandler>();
     orders.m_canvasGroup = orders.Owner().Add<CanvasGroup>();
+    // Low enough that its ribbon stays below a toast over the mall's header.
     Node& dialog =
-        Dialog(orders, "MENU_MALL_ORDERS_TEXT", {1000, 1520}, "DeliverBackButton", Tone::Dark).node;
+        Dialog(orders, "MENU_MALL_ORDERS_TEXT", {1000, 1400}, "DeliverBackButton", Tone::Dark).node;
     AddPurse(dialog);
     orders.m_emptyNote = EmptyNote(dialog);
     Node& list = List(dialog, "List", {.size = kRowSize}, Fill(50, 76, 50, 244)).content;

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "framework/animation/mov_on_enable.h"
-#include "framework/pages/all_ui_handler.h"
+#include "framework/pages/ui_page.h"
 
 namespace vidovaro {
 namespace {
@@ -18,19 +18,17 @@ Prefab& PopUpCanvas() {
     return prefab;
 }
 
-/// The "Header" of the enabled page on top, if it shows one.
-const Node* ShownHeader() {
-    if (!TavrosiAllUIHandler::I || TavrosiAllUIHandler::I->ActivedMenus().empty()) return nullptr;
-    const TavrosiUIPage* top = TavrosiAllUIHandler::I->ActivedMenus().front();
-    std::vector<const Node*> nodes{&top->Owner()};
+/// Whether the page shows a "Header".
+bool ShowsHeader(const TavrosiUIPage& page) {
+    std::vector<const Node*> nodes{&page.Owner()};
     while (!nodes.empty()) {
         const Node* node = nodes.back();
         nodes.pop_back();
         if (!node->IsActiveInScene()) continue;
-        if (node->Name() == "Header") return node;
+        if (node->Name() == "Header") return true;
         for (const Node* child : node->Children()) nodes.push_back(child);
     }
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -73,15 +71,32 @@ UIPopUp& UIPopUp::I() {
 }
 
 void UIPopUp::Show(const std::string& text, float delayTimer) {
-    Place();
+    m_page = nullptr;
+    m_hasPage = false;
+    PlaceOver(false);
     Toast::Show(text, delayTimer);
 }
 
-void UIPopUp::Place() {
+void UIPopUp::ShowFor(const TavrosiUIPage& page, const std::string& text, float delayTimer) {
+    m_page = &page;
+    m_hasPage = true;
+    PlaceOver(ShowsHeader(page));
+    Toast::Show(text, delayTimer);
+}
+
+void UIPopUp::OnFrame() {
+    if (m_hasPage && (!m_page || !m_page->IsEnabled())) {
+        m_hasPage = false;
+        Hide();
+    }
+    Toast::OnFrame();
+}
+
+void UIPopUp::PlaceOver(bool header) {
     Node& panel = m_movHelper->Owner();
     if (!m_ownPlace) m_ownPlace = panel.Parent();
     if (!m_overHeader || !m_ownPlace) return;
-    Node& place = ShownHeader() ? *m_overHeader : *m_ownPlace;
+    Node& place = header ? *m_overHeader : *m_ownPlace;
     if (panel.Parent() != &place) panel.SetParent(place);
 }
 

@@ -7,6 +7,7 @@
 namespace vidovaro {
 
 class CanvasGroup;
+class TavrosiUIPage;
 class Text;
 class ZupMovOnEnable;
 
@@ -25,11 +26,11 @@ public:
     void Hide();
 
 protected:
+    void OnFrame() override;
+
     float m_speedFactor = 1;
 
 private:
-    void OnFrame() override;
-
     float m_timer = 0;
 };
 
@@ -45,13 +46,16 @@ public:
     static UIPopUp& I();
 
     Handle<Node> m_waitingIcon;
-    /// A place along the top of the screen, at the height of a page's "Header". While the page on top shows
-    /// one, the toast goes there, over the page's title rather than its cards. Null keeps the toast in the
-    /// place it was laid out in.
+    /// A place along the top of the screen, at the height of a page's "Header". A page that shows one has its
+    /// toasts there, over its title rather than its cards. Null keeps every toast in the place it was laid
+    /// out in.
     Handle<Node> m_overHeader;
 
-    /// Shows the toast over the header of the page on top, if it shows one, and else in its own place.
+    /// The toast of no page, in its own place.
     void Show(const std::string& text, float delayTimer = 0);
+    /// The toast of `page`: over the page's header if it shows one, else in the toast's own place. It goes
+    /// when the page closes.
+    void ShowFor(const TavrosiUIPage& page, const std::string& text, float delayTimer = 0);
     void HidePopUp() { Hide(); }
     /// How fast the present toast's stay runs out.
     void SetSpeedFactor(float speedFactor) { m_speedFactor = speedFactor; }
@@ -62,10 +66,14 @@ public:
     bool IsWaitingIconShowing() const { return m_waitingIcon->IsActive(); }
 
 private:
-    void Place();
+    void OnFrame() override;
+    void PlaceOver(bool header);
 
     static inline Handle<UIPopUp> _i;
     Handle<Node> m_ownPlace;
+    /// The page whose toast is up, if it has one.
+    Handle<const TavrosiUIPage> m_page;
+    bool m_hasPage = false;
     TaskId m_hideIconTimer{};
 };
 

@@ -14,13 +14,13 @@
 namespace vidovaro {
 namespace {
 
-void PayFreightOf(TavrosiOLMallItemEntity* item) {
+void PayFreightOf(const TavrosiOLMall& page, TavrosiOLMallItemEntity* item) {
     if (!item) return;
     if (!ServerTimeKnown()) {
-        UIPopUp::I().Show(Localised("MENU_CLOCK_WAIT_TEXT"));
+        UIPopUp::I().ShowFor(page, Localised("MENU_CLOCK_WAIT_TEXT"));
         TavrosiTimeHandler::I().GetTimeFromSever();
     } else if (!item->PayFreight()) {
-        UIPopUp::I().Show(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+        UIPopUp::I().ShowFor(page, Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
     }
 }
 
@@ -80,14 +80,15 @@ void TavrosiOLMall::OnButtonClicked(Button& button) {
     if (IsName(button, "CouponInformExitButton")) return CloseCouponNotice();
     if (IsName(button, "MallBuyButton")) return ShowOrderForm(item);
     if (IsName(button, "MallPayFreightButton")) {
-        PayFreightOf(item);
+        PayFreightOf(*this, item);
         // The last coupon may have gone, which changes what the other orders' freight would take.
         m_deliverHandler->UpdateAmount();
     }
 }
 
 void TavrosiOLMall::ShowOrderForm(TavrosiOLMallItemEntity* item) {
-    if (!item || !item->CanRedeem()) return UIPopUp::I().Show(Localised("MENU_NOT_ENOUGH_CASH_TEXT"));
+    if (!item || !item->CanRedeem())
+        return UIPopUp::I().ShowFor(*this, Localised("MENU_NOT_ENOUGH_CASH_TEXT"));
     m_itemHandler->DisableInteractable();
     m_deliverHandler->DisableInteractable();
     m_orderForm->Show(*item);

@@ -45,7 +45,7 @@ Routine TavrosiOLMallOrderForm::Purchase(Handle<TavrosiOLMall> page, Handle<Tavr
         co_await NextFrame();
 
     const bool bought = item->GetCurrState() == MallOrderState::PayFreight;
-    UIPopUp::I().Show(bought ? REDEEM_SUCCESS_TEXT : Localised("MENU_REDEEM_FAILED_TEXT"));
+    UIPopUp::I().ShowFor(*page, bought ? REDEEM_SUCCESS_TEXT : Localised("MENU_REDEEM_FAILED_TEXT"));
     bought ? page->ShowOrders() : page->ShowItems();
     page->m_waitingIcon->SetActive(false);
     Hide();

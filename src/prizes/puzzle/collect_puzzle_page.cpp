@@ -57,7 +57,7 @@ Routine TavrosiCollectPuzzlePage::OnGetPuzzle() {
         co_await NextFrame();
     } while (IsWaitingForVideo() || ShouldHide());
 
-    AnnouncePiece();
+    AnnouncePiece(*this);
     UIPopUp::I().SetSpeedFactor(kToastSpeed);
     while (UIPopUp::I().IsShowing()) co_await NextFrame();
 

@@ -109,7 +109,7 @@ void TavrosiGetPuzzlePage::OnRewared(bool success) {
 
 void TavrosiGetPuzzlePage::BuyPiece() {
     if (TavrosiGameUserData::GetCoins() < PIECE_PRICE)
-        return UIPopUp::I().Show(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+        return UIPopUp::I().ShowFor(*this, Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
     TavrosiGameUserData::RemoveCoins(PIECE_PRICE);
     GrantPiece(true);
 }
@@ -124,13 +124,14 @@ Routine TavrosiGetPuzzlePage::OnShowPuzzleGet(int index) {
     m_glowEffect->Glow();
     if (const TavrosiPuzzleBoardItem* item = m_boardHandler->GetNodeItem(index))
         m_glowEffect->Owner().SetWorldPosition(item->Owner().WorldPosition());
-    AnnouncePiece();
+    AnnouncePiece(*this);
     while (UIPopUp::I().IsShowing()) co_await NextFrame();
     m_glowEffect->Stop(kGlowFadeSeconds);
 }
 
 void TavrosiGetPuzzlePage::Withdraw() {
-    if (!Board::IsAllPiecesUnlocked()) return UIPopUp::I().Show(Localised("MENU_PUZZLE_INCOMPLETE_TEXT"));
+    if (!Board::IsAllPiecesUnlocked())
+        return UIPopUp::I().ShowFor(*this, Localised("MENU_PUZZLE_INCOMPLETE_TEXT"));
     StartRoutine(OnRedeem());
 }
 

@@ -41,8 +41,8 @@ Routine PuzzleCollectHandler::Fly() {
     if (m_buttonScaleHelper) m_buttonScaleHelper->Activate();
 }
 
-void AnnouncePiece() {
-    UIPopUp::I().Show(Localised("MENU_GOT_PUZZLE_TEXT"));
+void AnnouncePiece(const TavrosiUIPage& page) {
+    UIPopUp::I().ShowFor(page, Localised("MENU_GOT_PUZZLE_TEXT"));
     TavrosiSoundManager::Play("ppadd_ui", 0.75f);
 }
 

@@ -7,6 +7,7 @@
 namespace vidovaro {
 
 class Image;
+class TavrosiUIPage;
 class ZupScaleOnEnable;
 
 /// The turning, pulsing glow on a piece that was just obtained.
@@ -47,7 +48,7 @@ private:
     Routine Fly();
 };
 
-/// Tells the player of a new piece, with a toast and its sound.
-void AnnouncePiece();
+/// Tells the player of a new piece, with the page's toast and its sound.
+void AnnouncePiece(const TavrosiUIPage& page);
 
 }  // namespace vidovaro

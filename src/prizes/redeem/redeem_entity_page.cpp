@@ -48,7 +48,7 @@ void TavrosiRedeemEntityPage::SetItemPurchased() {
 }
 
 void TavrosiRedeemEntityPage::ShowPopupText(const std::string& text, float delay) {
-    UIPopUp::I().Show(text, delay);
+    UIPopUp::I().ShowFor(*this, text, delay);
 }
 
 void TavrosiRedeemEntityPage::OnItemRedeemed(TavrosiPackageEntity& item) {

@@ -1,6 +1,7 @@
 #include "engine/core/prefs.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "framework/animation/mov_on_enable.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "framework/pages/all_ui_handler.h"
@@ -99,6 +100,18 @@ TEST_F(Mall, ABundleTheBalanceDoesNotPayForIsLockedWhileTheListShows) {
     TavrosiDumbrelUserData::SetCarats("Amber", kAmber);
     RunFrames();
     EXPECT_TRUE(lockedOnes().empty());
+}
+
+TEST_F(Mall, ItsToastGoesWithIt) {
+    TavrosiDumbrelUserData::SetCarats("Amber", 0);
+    RunFrames();
+    Click("MallBuyButton");
+    RunSeconds(0.5);
+    ASSERT_TRUE(UIPopUp::I().IsShowing());
+    Click("ExitButton");
+    RunFrames(2);
+    EXPECT_FALSE(m_page->IsEnabled());
+    EXPECT_FALSE(UIPopUp::I().m_movHelper->Owner().IsActive());
 }
 
 TEST_F(Mall, AFailedRequestBlocksThePageForTwoSecondsAndTakesNothing) {
