@@ -100,8 +100,10 @@ Node& PieceOffers(TavrosiGetPuzzlePage& page) {
 
     Node& coins = Card(offers, "Coins", At(255, -668, 490, 290));
     Label(coins, "MENU_PUZZLE_BUY_TEXT", Body(33), TopBand(74, 110, 20));
-    TextButton(coins, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
-               Hue::Gold, Bottom(0, 92, 400, 124), "icons/coin");
+    const auto buy =
+        TextButton(coins, "PuzzlePieceButton", Verbatim(CoinFormats::MoneyFormatNoCol(page.PIECE_PRICE)),
+                   Hue::Gold, Bottom(0, 92, 400, 124), "icons/coin");
+    page.m_pieceLock = ShortMark(buy.face);
 
     const std::string odds =
         Localised("MENU_PUZZLE_ODDS_FORMAT", Board::MIN_REPEAT_COUNT + 1,

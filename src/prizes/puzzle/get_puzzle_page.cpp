@@ -16,6 +16,7 @@
 #include "prizes/puzzle/piece_effects.h"
 #include "prizes/puzzle/puzzle_board.h"
 #include "prizes/puzzle/puzzle_redeem_page.h"
+#include "prizes/redeem/prize.h"
 #include "prizes/rules/pending_cash.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "prizes/wallet/wallet_video.h"
@@ -62,8 +63,14 @@ void TavrosiGetPuzzlePage::OnEnable() {
     UpdateStatus();
 }
 
+bool TavrosiGetPuzzlePage::CanBuyPiece() const {
+    return CanAfford(TavrosiGameUserData::GetCoins(), PIECE_PRICE);
+}
+
 void TavrosiGetPuzzlePage::OnFrame() {
     TavrosiUIPage::OnFrame();
+    // Coins come and go on other pages too.
+    if (m_pieceLock) m_pieceLock->SetActive(!CanBuyPiece());
     // The full count stays up while its piece is announced.
     if (!IsRoutineRunning(m_reveal)) UpdateAdsProgress();
 }
@@ -108,8 +115,7 @@ void TavrosiGetPuzzlePage::OnRewared(bool success) {
 }
 
 void TavrosiGetPuzzlePage::BuyPiece() {
-    if (TavrosiGameUserData::GetCoins() < PIECE_PRICE)
-        return UIPopUp::I().ShowFor(*this, Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    if (!CanBuyPiece()) return UIPopUp::I().ShowFor(*this, Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
     TavrosiGameUserData::RemoveCoins(PIECE_PRICE);
     GrantPiece(true);
 }

@@ -36,6 +36,8 @@ public:
     Handle<PPBarBehaviour> m_withDrawBehaviour;
     /// The lock on the withdraw button, shown until the board is full.
     Handle<Node> m_withDrawLock;
+    /// The lock on the extra-piece button, shown while the coins fall short of its price.
+    Handle<Node> m_pieceLock;
 
     /// The videos, watched anywhere in the game, that count toward the next piece.
     static int GetAdsCount();
@@ -43,6 +45,8 @@ public:
     static int IncreaseAdsCount();
     static void ResetAdsCount();
     static bool IsPieceEarned() { return GetAdsCount() >= ADS_PER_PUZZLE; }
+    /// The coins pay for an extra piece.
+    bool CanBuyPiece() const;
 
     void UpdateStatus();
     /// Answers the page's own video.
