@@ -16,6 +16,23 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 using Stream = Owned<SDL_RWops, SDL_RWclose>;
 
+/// SDL shares one description of each pixel format among all surfaces, made when the first surface of that
+/// format is and freed with the last. Glyphs and pictures are rasterised on several threads at once, and the
+/// lock that guards those descriptions is one the thread sanitiser cannot see. So the formats that decoding,
+/// rasterising and converting make are described here, before any thread starts, and kept for the whole run:
+/// every surface then shares a description that was made before its thread, and none is ever made again.
+/// (SDL shares no description of a palette format, so there is none to keep.)
+struct KeptPixelFormats {
+    KeptPixelFormats() {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB24,
+                                    SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+            SDL_AllocFormat(format);
+    }
+};
+
+const KeptPixelFormats keptPixelFormats;
+
 Stream OpenBytes(std::string_view bytes) {
     const bool usable = !bytes.empty() && bytes.size() <= std::numeric_limits<int>::max();
     return Stream(usable ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr);
