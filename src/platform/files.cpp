@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/bounded_wait.h"
 #include "platform/owned.h"
 
 namespace vidovaro::platform {
@@ -96,12 +95,7 @@ public:
 
     bool WaitUntilIdle(double maxSeconds) {
         std::unique_lock lock(m_mutex);
-        const auto isIdle = [&] { return m_queued.empty() && !m_writing; };
-        if (std::isinf(maxSeconds)) {
-            m_toWaiters.wait(lock, isIdle);
-            return true;
-        }
-        return m_toWaiters.wait_for(lock, std::chrono::duration<double>(std::max(maxSeconds, 0.0)), isIdle);
+        return WaitAtMost(m_toWaiters, lock, maxSeconds, [&] { return m_queued.empty() && !m_writing; });
     }
 
 private:

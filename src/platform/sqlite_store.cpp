@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/bounded_wait.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/overloaded.h"
@@ -199,12 +200,8 @@ bool SqliteStore::Flush(double maxSeconds) {
         m_retryNow = true;
         m_toWriter.notify_one();
     }
-    const auto isDone = [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; };
-    if (maxSeconds == kForever) {
-        m_toWaiters.wait(lock, isDone);
-    } else {
-        m_toWaiters.wait_for(lock, std::chrono::duration<double>(std::max(maxSeconds, 0.0)), isDone);
-    }
+    WaitAtMost(m_toWaiters, lock, maxSeconds,
+               [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; });
     return m_saved >= wanted;
 }
 
