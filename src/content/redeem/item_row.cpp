@@ -7,6 +7,11 @@
 #include "prizes/redeem/video_stages.h"
 
 namespace vidovaro::content {
+
+Node& ShortMark(Parent face) {
+    return Picture(face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner().SetActive(false);
+}
+
 namespace {
 
 const Place kActionButton = Right(150, 0, 260, 110);
@@ -29,14 +34,6 @@ Widget& ButtonStage(Node& well, std::string name, const char* text, std::string 
     TextButton(stage, std::move(button), caption, Hue::Green, kActionButton);
     return stage;
 }
-
-}  // namespace
-
-Node& ShortMark(Parent face) {
-    return Picture(face, "Short", "kit/lock", TopRight(14, 14, 68)).Owner().SetActive(false);
-}
-
-namespace {
 
 void AddOffer(TavrosiPackageEntity& item, Node& well, Wallet wallet, std::string button) {
     Node& offer = Group(well, "Offer");
