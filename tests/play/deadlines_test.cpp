@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/format.h"
 #include "play/steps.h"
@@ -16,6 +17,8 @@ constexpr double kHour = 60 * 60;
 constexpr double kDay = 24 * kHour;
 constexpr double kPrice = 10;
 constexpr const char* kExchangeStart = "ZUP_QZ_24H_EX_PP_TIME_0011";
+constexpr const char* kVideosWatched = "DATAUPLOADMore_show_ad_number";
+constexpr const char* kFirstOrderGoesOn = "ZUP_Q_WAITING_FOR_TRANSFER_Pearl_0";
 
 /// A player whose time service the test steers: it answers with the instant set, or fails.
 class Deadlines : public testing::Test {
@@ -70,6 +73,51 @@ protected:
         Expect("0/3");
     }
 
+    /// Ends the game with a quit or a kill, lets `deviceSeconds` pass, and launches it with the service at
+    /// `serviceAt` seconds.
+    void EndAndRelaunch(bool kill, double deviceSeconds, std::int64_t serviceAt) {
+        if (kill) {
+            m_player.Kill();
+            m_player.Skip(deviceSeconds);
+            m_failing = false;
+            m_serviceMillis = serviceAt * 1000;
+            m_player.Restart();
+            ReturnToMachine(m_player);
+        } else {
+            Relaunch(deviceSeconds, serviceAt);
+        }
+    }
+
+    /// Whether a video counted as `counted` waits, stored, for the service's answer.
+    bool Waits(std::int64_t counted) {
+        return m_player.Get(Format("ZUP_Q_EARLY_VIDEO_{0}", counted)).has_value();
+    }
+
+    /// Orders at hour 0; watches its three videos in a launch at hour 1 whose service never answers; ends
+    /// that launch; launches at hour 48 with an answer.
+    void WatchOfflineThenAnswer(bool kill) {
+        OrderPearls();
+        const double balance = Balance(m_player, "Pearl");
+        const std::int64_t ordered = DeviceNow();
+        const std::int64_t watched = m_player.GetInt(kVideosWatched);
+
+        Relaunch(kHour, std::nullopt);
+        Open("PearlButton");
+        Expect("Checking the time...");
+        for (int video = 0; video < 3; ++video) WatchVideo(m_player, "Item0/PPRedeemWatchButton");
+        Expect("3/3");
+        EXPECT_TRUE(Waits(watched + 3));
+        EndAndRelaunch(kill, 47 * kHour, ordered + 48 * std::llround(kHour));
+
+        EXPECT_EQ(m_player.GetInt(kFirstOrderGoesOn), 1) << "it went on, not ran out";
+        EXPECT_NEAR(Balance(m_player, "Pearl"), balance, 0.001);
+        for (int video = 1; video <= 3; ++video) EXPECT_FALSE(Waits(watched + video));
+        Open("PearlButton");
+        m_player.Wait(3);
+        EXPECT_FALSE(m_player.State().Shows("The order ran out"));
+        m_player.Shot(kill ? "offline_videos_after_kill" : "offline_videos_after_quit");
+    }
+
     std::atomic<std::int64_t> m_serviceMillis{PlayerOptions{}.unixSeconds * 1000};
     std::atomic<bool> m_failing{false};
     platform::VirtualClock m_unusedClock;
@@ -90,6 +138,50 @@ TEST_F(Deadlines, TheExchangesNewDayCountsAVideoWatchedElsewhereAfterTheOldDayRa
     Open("24ExchangeButton");
     Expect("1/3");
     Expect("Resets in 23h 5");
+}
+
+TEST_F(Deadlines, TheExchangesNewDayStartsAtAVideoWatchedOfflineOnceTheServiceAnswers) {
+    OrderExchange();
+    const std::int64_t ordered = DeviceNow();
+    Press("ExitButton");
+    Relaunch(kDay + 60, std::nullopt);
+    m_player.Open("UIGetMoreChips");
+    WatchVideo(m_player, "UIGetMoreChips/WatchAdsButton");
+    ReturnToMachine(m_player);
+
+    Relaunch(kHour, ordered + std::llround(kDay + kHour) + 60);
+    Open("24ExchangeButton");
+    Expect("1/3");
+    Expect("Resets in 22h 5");
+}
+
+TEST_F(Deadlines, VideosWatchedOfflineCountWhereTheyWereWatchedAfterAQuit) {
+    WatchOfflineThenAnswer(false);
+}
+
+TEST_F(Deadlines, VideosWatchedOfflineCountWhereTheyWereWatchedAfterAKill) {
+    WatchOfflineThenAnswer(true);
+}
+
+TEST_F(Deadlines, AVideoWatchedOfflineIsCountedAndStoredTogetherOrNotAtAllWheneverTheGameIsKilled) {
+    m_failing = true;
+    Relaunch(0, std::nullopt);
+    std::set<bool> outcomes;
+    // The close takes a few frames to reach the game.
+    for (int frames = 1; frames <= 30; ++frames) {
+        const std::int64_t watched = m_player.GetInt(kVideosWatched);
+        m_player.Open("UIGetMoreChips");
+        m_player.Press("UIGetMoreChips/WatchAdsButton");
+        m_player.Press("CloseVideoButton");
+        m_player.Do(Format("kill frame {0}", frames));
+        EXPECT_THROW(m_player.Wait(1), GameKilled);
+        m_player.Restart();
+        ReturnToMachine(m_player);
+        const bool counted = m_player.GetInt(kVideosWatched) > watched;
+        EXPECT_EQ(Waits(watched + 1), counted) << "killed in frame " << frames;
+        outcomes.insert(counted);
+    }
+    EXPECT_EQ(outcomes.size(), 2) << "killed both before the count and after it";
 }
 
 TEST_F(Deadlines, AnOrderIsDecidedOnTheServicesClockThoughTheDeviceIsAheadAndTheServiceLate) {

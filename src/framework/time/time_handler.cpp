@@ -1,5 +1,7 @@
 #include "framework/time/time_handler.h"
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/http.h"
@@ -49,6 +51,13 @@ DateTime TavrosiTimeHandler::NowAt(double realElapsed) const {
     return m_dateTimeSinceStartup + FromSeconds(realElapsed - m_timeSinceStartup);
 }
 
+DateTime TavrosiTimeHandler::EstimatedNow() const {
+    if (m_isUpToDate) return Now();
+    const DateTime corrected = DeviceNow() + std::chrono::seconds(Prefs::GetInt(DEVICE_OFFSET));
+    const std::optional<DateTime> lastAnswer = Prefs::GetDate(LAST_ANSWER);
+    return lastAnswer ? std::max(corrected, *lastAnswer) : corrected;
+}
+
 void TavrosiTimeHandler::GetTimeFromSever() {
     if (m_isUpToDate || m_isBusy) return;
     m_isBusy = true;
@@ -75,6 +84,9 @@ void TavrosiTimeHandler::OnServerTime(DateTime now) {
     Anchor(now);
     m_isUpToDate = true;
     m_isBusy = false;
+    const auto ahead = std::chrono::round<std::chrono::seconds>(now - DeviceNow()).count();
+    Prefs::SetInt(DEVICE_OFFSET, static_cast<int>(std::clamp<std::int64_t>(ahead, INT_MIN, INT_MAX)));
+    Prefs::SetDate(LAST_ANSWER, now);
     ActiveDay(ToText(LocalDayOf(now)));
     platform::Log("call timestamp succes and get " + ToText(now));
     if (onServerTime) onServerTime();

@@ -15,6 +15,9 @@ class TavrosiTimeHandler : public Component {
 public:
     static constexpr std::string_view ACTIVE_DAY = "ZUP_QX_ACTIVE_DAY_212111";
     static constexpr std::string_view LAST_DATE = "ZUP_QX_LAST_DATE_2121232";
+    /// At the service's last answer: its time, and how many seconds it was ahead of the device.
+    static constexpr std::string_view LAST_ANSWER = "ZUP_QX_SERVER_LAST_ANSWER";
+    static constexpr std::string_view DEVICE_OFFSET = "ZUP_QX_SERVER_DEVICE_OFFSET";
 
     /// Creates the service on first use.
     static TavrosiTimeHandler& I();
@@ -25,6 +28,9 @@ public:
     DateTime Now() const;
     /// What Now was at an earlier moment of this run, given as Time::RealElapsed then.
     DateTime NowAt(double realElapsed) const;
+    /// The best guess of the service's time: Now once it has answered in this run. Before that, the device's
+    /// clock corrected by the difference seen at the last answer, but never earlier than that answer.
+    DateTime EstimatedNow() const;
     /// Asks the service, up to three times, unless it has answered or is being asked.
     void GetTimeFromSever();
     /// The service has answered in this run.

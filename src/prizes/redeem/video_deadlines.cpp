@@ -1,8 +1,14 @@
 #include "prizes/redeem/video_deadlines.h"
 
-#include <utility>
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "engine/core/format.h"
+#include "engine/core/parse_number.h"
+#include "engine/core/prefs.h"
 #include "engine/core/time.h"
 #include "framework/time/time_handler.h"
 #include "prizes/redeem/item_order.h"
@@ -15,13 +21,39 @@ namespace {
 
 namespace Record = TavrosiDumbrelUserData;
 
-/// A video counted before the time service answered: when, on the run's own clock, and the count with it.
+/// A video counted before the time service answered in its run is stored under this prefix and its count,
+/// with the moment it came on the service's clock as best known then.
+constexpr std::string_view kEarlyVideo = "ZUP_Q_EARLY_VIDEO_";
+
+/// The early videos of this run, by count: when they came, on the run's own clock, which the service's answer
+/// turns into its time exactly.
+std::map<int, double> videosOfThisRun;
+
 struct EarlyVideo {
-    double realElapsed;
-    int counted;
+    std::string key;
+    int counted = 0;
+    std::optional<DateTime> at;
 };
 
-std::vector<EarlyVideo> earlyVideos;
+/// The stored early videos in the order they came. One whose count cannot be read comes first, as INT_MIN.
+std::vector<EarlyVideo> StoredEarlyVideos() {
+    std::vector<EarlyVideo> videos;
+    for (std::string& key : Prefs::KeysStartingWith(kEarlyVideo)) {
+        const auto counted = ParseNumber<int>(std::string_view(key).substr(kEarlyVideo.size()));
+        const auto at = Prefs::GetDate(key);
+        videos.push_back({std::move(key), counted.value_or(INT_MIN), at});
+    }
+    std::ranges::sort(videos, {}, &EarlyVideo::counted);
+    return videos;
+}
+
+void StoreEarlyVideo(int counted) {
+    const std::vector<EarlyVideo> stored = StoredEarlyVideos();
+    DateTime at = TavrosiTimeHandler::I().EstimatedNow();
+    if (!stored.empty() && stored.back().at) at = std::max(at, *stored.back().at);
+    Prefs::SetDate(Format("{0}{1}", kEarlyVideo, counted), at);
+    videosOfThisRun[counted] = Time::RealElapsed();
+}
 
 bool CanReturn(const ItemOrder& item, std::optional<float> fallback) {
     return (item.PaidAmount() || fallback) &&
@@ -101,13 +133,26 @@ void DecideAll() {
 
 void OnVideoCounted() {
     const int counted = TavrosiSDKMoreApi::GetShowAdNumber();
-    if (!ServerTimeKnown()) return earlyVideos.push_back({Time::RealElapsed(), counted});
+    if (!ServerTimeKnown()) return StoreEarlyVideo(counted);
     DecideVideo(ServerNow(), counted);
 }
 
 void OnServerTime() {
-    for (const EarlyVideo& video : std::exchange(earlyVideos, {}))
-        DecideVideo(TavrosiTimeHandler::I().NowAt(video.realElapsed), video.counted);
+    const DateTime now = ServerNow();
+    DateTime previous{};
+    for (const EarlyVideo& video : StoredEarlyVideos()) {
+        Prefs::Erase(video.key);
+        if (video.counted == INT_MIN) continue;
+        const auto ofThisRun = videosOfThisRun.find(video.counted);
+        DateTime at = ofThisRun == videosOfThisRun.end() ? video.at.value_or(now)
+                                                         : TavrosiTimeHandler::I().NowAt(ofThisRun->second);
+        // No video came after the answer, nor before one that came earlier. One whose moment was lost counts
+        // as of the answer.
+        at = std::clamp(at, std::min(previous, now), now);
+        previous = at;
+        DecideVideo(at, video.counted);
+    }
+    videosOfThisRun.clear();
     DecideAll();
 }
 

@@ -52,9 +52,13 @@ bool EndOrderRequest(const ItemOrder& item, Outcome outcome, bool restarts, std:
 /// Decides every open stage in the store, as of now. Call it at launch, once the reward rules have answered.
 void DecideAll();
 /// A video has just been counted. A stage whose deadline had passed ends without it, and a new day counts it.
-/// Before the time service has answered, the video waits for it.
+/// Before the time service has answered in this run, the video is stored, with its moment as best known on
+/// the service's clock (`TavrosiTimeHandler::EstimatedNow`, and never before the video stored before it), to
+/// wait for an answer in this run or a later one.
 void OnVideoCounted();
-/// The time service has answered: decides what the videos that waited for it reached, and then everything.
+/// The time service has answered: decides what the stored videos reached, each once, in the order they came
+/// and at their moments (exactly, for those of this run), and then everything as of now. It forgets them in
+/// the same frame.
 void OnServerTime();
 
 }  // namespace vidovaro::VideoDeadlines

@@ -63,6 +63,22 @@ protected:
 
     void Pass(TimeSpan time) { m_clock.Advance(TotalSeconds(time)); }
 
+    /// What an earlier run, in which the service had last answered at `answer`, `ahead` of the device, knew.
+    static void LastAnswer(DateTime answer, std::chrono::seconds ahead) {
+        Prefs::SetDate(TavrosiTimeHandler::LAST_ANSWER, answer);
+        Prefs::SetInt(TavrosiTimeHandler::DEVICE_OFFSET, static_cast<int>(ahead.count()));
+    }
+
+    /// Videos that an earlier run counted at `at` without an answer from the service.
+    static void StoreEarlierVideos(int videos, DateTime at) {
+        for (int video = 0; video < videos; ++video) {
+            TavrosiSDKMoreApi::IncShowAdNumber();
+            Prefs::SetDate(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber()), at);
+        }
+    }
+
+    static std::string EarlyVideoKey(int counted) { return Format("ZUP_Q_EARLY_VIDEO_{0}", counted); }
+
     static double Cash(const char* currency) { return TavrosiSDKMoreApi::GetCash(currency); }
 };
 
@@ -202,6 +218,74 @@ TEST_F(VideoDeadlinesTest, TheStagesWaitForTheTimeServiceAndAreDecidedOnItsClock
     DecideAll();
     EXPECT_EQ(open.Stage(), Available);
     EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
+}
+
+TEST_F(VideoDeadlinesTest, VideosOfRunsThatHadNoAnswerAreDecidedOnceAtTheirMomentsByTheFirstAnswer) {
+    // Ordered 47 hours ago by the service, which is 30 hours behind the device; three videos an hour later.
+    StartRules();
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow() - 30h);
+    LastAnswer(serverNow - 47h, -30h);
+    const ItemOrder order = Stored(0, serverNow - 47h, 0);
+    const ItemOrder late = Stored(1, serverNow - 47h, 0);
+    StoreEarlierVideos(PrizeTable::I().ORDER_VIDEOS - 1, serverNow - 46h);
+    StoreEarlierVideos(1, serverNow - 46h);
+    // The order `late` began after the third video: only the fourth, two hours ago in this run, counts for
+    // it.
+    Prefs::SetInt("ZUP_Q_ORDER_REQUEST_AD_Pearl_1", TavrosiSDKMoreApi::GetShowAdNumber() - 1);
+    DecideAll();
+    EXPECT_EQ(order.Stage(), OrderRequest);
+
+    AnswerTime(serverNow);
+    EXPECT_EQ(order.Stage(), WaitingForTransfer) << "its videos came within its day";
+    EXPECT_EQ(late.Stage(), Available) << "one video of three";
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
+    EXPECT_TRUE(Prefs::KeysStartingWith("ZUP_Q_EARLY_VIDEO_").empty()) << "forgotten with their decision";
+
+    VideoDeadlines::OnServerTime();  // The next launch's answer.
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
+    EXPECT_EQ(order.Stage(), WaitingForTransfer);
+}
+
+TEST_F(VideoDeadlinesTest, AVideoOfARunWithoutAnAnswerStartsTheExchangesNewDayWhereItCame) {
+    StartRules();
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow());
+    LastAnswer(serverNow - 30h, 0s);
+    const ItemOrder exchange = Stored(ItemOrder::k24HourItem, serverNow - 30h, 2);
+    StoreEarlierVideos(1, serverNow - 5h);
+
+    AnswerTime(serverNow);
+    EXPECT_EQ(exchange.Stage(), OrderRequest);
+    EXPECT_EQ(Watched(exchange), 1);
+    EXPECT_EQ(VideoDeadlines::OrderRequestTerms(exchange).deadline, serverNow + 19h);
+}
+
+TEST_F(VideoDeadlinesTest, AVideoBeforeTheAnswerIsStoredInItsFrameAtTheBestMomentKnownOnTheServicesClock) {
+    struct Case {
+        const char* what;
+        // Each from the device's clock now.
+        std::optional<TimeSpan> lastAnswer;
+        std::chrono::seconds ahead;
+        std::optional<TimeSpan> videoBefore;
+        TimeSpan expected;
+    };
+    const Case cases[] = {
+        {"no answer yet", std::nullopt, 0s, std::nullopt, 0h},
+        {"corrected by the last answer's difference", -10h, -5h, std::nullopt, -5h},
+        {"a device set back since the last answer", 5h, 0s, std::nullopt, 5h},
+        {"a device set back since the video before", -10h, 0s, 3h, 3h},
+    };
+    StartRules();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const std::string& key : Prefs::KeysStartingWith("ZUP_Q_EARLY_VIDEO_")) Prefs::Erase(key);
+        Prefs::Erase(TavrosiTimeHandler::LAST_ANSWER);
+        Prefs::Erase(TavrosiTimeHandler::DEVICE_OFFSET);
+        const DateTime now = std::chrono::floor<std::chrono::seconds>(DeviceNow());
+        if (test.lastAnswer) LastAnswer(now + *test.lastAnswer, test.ahead);
+        if (test.videoBefore) StoreEarlierVideos(1, now + *test.videoBefore);
+        CountVideos(1);
+        EXPECT_EQ(Prefs::GetDate(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber())), now + test.expected);
+    }
 }
 
 TEST_F(VideoDeadlinesTest, ADeviceBehindTheServiceRewritesNoStoredDate) {
