@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/mall/catalogue.h"
+#include "content/redeem/redeem_parts.h"
 #include "content/redeem/stage_track.h"
 #include "engine/graphics/canvas_group.h"
 #include "framework/localisation/localizer.h"
@@ -29,9 +30,13 @@ void LayOutFreight(TavrosiOLMallPayFreight& freight) {
     Picture(meter, "kit/video", Left(-14, 0, 84));
     freight.m_meter = meter.fill;
     freight.m_videoProgressText = meter.label;
-    Text& price = TextButton(freight, "MallPayFreightButton", {}, Hue::Gold, Right(166, -24, 280, 100)).label;
-    price.sprites = {Sprite::Load("icons/coin"), Sprite::Load("icons/coupon")};
-    freight.m_couponPriceText = price;
+    const LabelledButtonParts pay =
+        TextButton(freight, "MallPayFreightButton", {}, Hue::Gold, Right(166, -24, 280, 100));
+    pay.label.sprites = {Sprite::Load("icons/coin"), Sprite::Load("icons/coupon")};
+    freight.m_couponPriceText = pay.label;
+    // The price keeps clear of the lock in the button's corner.
+    pay.label.Owner().Stretch({20, 18, 54, 4});
+    freight.m_shortMark = ShortMark(pay.face);
     Label(freight, "MENU_MALL_ANY_VIDEO_TEXT", Note(30).OneLine(), BottomBand(34, 40, 24));
 }
 

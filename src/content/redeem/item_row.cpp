@@ -106,6 +106,7 @@ void LayOutOrderRequest(CurrencyOrderRequest& request) {
                                  Hue::Purple, Right(392, 0, 204, 110));
     skip.label.fontSize = 32;
     skip.label.Owner().Stretch({12, 20, 12, 6});
+    request.m_skipLock = ShortMark(skip.face);
 }
 
 void LayOutItemRow(TavrosiPackageEntity& item, Wallet wallet, std::string_view icon,

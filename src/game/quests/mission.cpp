@@ -85,4 +85,9 @@ void Mission::Restart() {
     *this = {.m_type = m_type, .m_finishCount = SaturatingAdd(m_finishCount, 1)};
 }
 
+void Mission::Collect() {
+    if (m_isCarriedOver) return Restart();
+    m_isCollected = true;
+}
+
 }  // namespace vidovaro::TavrosiGameUserData

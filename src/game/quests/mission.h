@@ -13,6 +13,9 @@ struct Mission {
     int m_count = 0;
     int m_finishCount = 0;
     bool m_isCollected = false;
+    /// Finished and not collected when its quests last restarted: it kept its reward, and starts over once
+    /// that is collected.
+    bool m_isCarriedOver = false;
     /// Finished and not yet announced. Not stored.
     bool m_isNew = false;
 
@@ -31,6 +34,9 @@ struct Mission {
 
     /// Starts over with the next target.
     void Restart();
+    /// Takes the reward: the quest stays collected until its quests restart, or, when it was carried over
+    /// the last restart, starts over at once.
+    void Collect();
 };
 
 }  // namespace vidovaro::TavrosiGameUserData

@@ -10,7 +10,7 @@
 
 namespace vidovaro::TavrosiGameUserData {
 
-VIDOVARO_RECORD_FIELDS(Mission, m_type, m_count, m_finishCount, m_isCollected)
+VIDOVARO_RECORD_FIELDS(Mission, m_type, m_count, m_finishCount, m_isCollected, m_isCarriedOver)
 
 namespace {
 
@@ -93,7 +93,14 @@ std::string MissionHandler::GetTimeSpanText() {
 }
 
 void MissionHandler::ResetAllMissions() {
-    for (Mission& mission : m_missions) mission.Restart();
+    for (Mission& mission : m_missions) {
+        // A reward that the badge and the page have offered is never taken back.
+        if (mission.CanCollect()) {
+            mission.m_isCarriedOver = true;
+        } else {
+            mission.Restart();
+        }
+    }
     m_startTime = DeviceNow();
     Save();
 }

@@ -94,7 +94,7 @@ void UIDailyQuest::Collect(const QuestNodes& nodes) {
     for (const QuestNode* node : nodes) {
         if (!node->CanCollect()) continue;
         chips += node->GetMission()->GetChipReward();
-        node->GetMission()->m_isCollected = true;
+        node->GetMission()->Collect();
     }
     if (chips == 0) return;
     // Stored in the same frame as the chips become pending, so that neither happens without the other.

@@ -49,7 +49,8 @@ bool TavrosiOLMallItemEntity::PayFreight() {
     if (TavrosiDumbrelUserData::GetCoupons() > 0) {
         TavrosiDumbrelUserData::RemoveCoupons(1);
         SetBoughtByCoupon(GetSaveText());
-    } else if (const int price = PrizeTable::I().SKIP_PRICE; TavrosiGameUserData::GetCoins() >= price) {
+    } else if (CanAffordSkip()) {
+        const int price = PrizeTable::I().SKIP_PRICE;
         TavrosiGameUserData::RemoveCoins(price);
         SetFreightCoins(GetSaveText(), price);
     } else {
@@ -57,6 +58,10 @@ bool TavrosiOLMallItemEntity::PayFreight() {
     }
     NextState();
     return true;
+}
+
+bool TavrosiOLMallItemEntity::CanPayFreight() {
+    return TavrosiDumbrelUserData::GetCoupons() > 0 || CanAffordSkip();
 }
 
 void TavrosiOLMallItemEntity::NextState() {

@@ -53,6 +53,8 @@ public:
     using MallOrderRecord::GetCurrState;
     State GetCurrState() const { return GetCurrState(GetSaveText()); }
     bool CanRedeem() const { return CanAfford(GetCurrAmount(), m_price); }
+    /// A coupon or the coins pay the freight.
+    static bool CanPayFreight();
     /// Null without a bundle, and until the reward rules have one for it.
     const TavrosiSDKMoreItem* GetVoskItem();
     /// How many videos pay the freight.

@@ -49,6 +49,10 @@ void TavrosiOLMallPayFreight::UpdateAmount() {
     if (watched >= needed) SetFinished();
 }
 
+void TavrosiOLMallPayFreight::OnFrame() {
+    if (m_shortMark) m_shortMark->SetActive(IsCurrState() && !TavrosiOLMallItemEntity::CanPayFreight());
+}
+
 void MallWait::UpdateAmount() {
     if (!IsCurrState()) return;
     m_isCounting = true;

@@ -58,9 +58,15 @@ public:
     Handle<Text> m_couponPriceText;
     Handle<Image> m_meter;
     Handle<Text> m_videoProgressText;
+    /// The lock on the freight button, while neither a coupon nor the coins pay the freight.
+    Handle<Node> m_shortMark;
 
     State GetState() const override { return State::PayFreight; }
     void UpdateAmount() override;
+
+protected:
+    /// Coins and coupons may change while the list shows.
+    void OnFrame() override;
 };
 
 /// A state that ends a fixed time after it began, and counts that time down.

@@ -1,6 +1,7 @@
 #include "prizes/redeem/exchange_panel.h"
 
 #include "engine/core/prefs.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "framework/localisation/localizer.h"
@@ -56,6 +57,8 @@ void PPWinRealHandler::Show() {
 }
 
 void PPWinRealHandler::OnFrame() {
+    // The request dialog, a little smaller, would leave this one's ribbon and edges in sight around it.
+    m_canvasGroup->alpha = m_ui && m_ui->m_sendReveiwHandler->IsShowing() ? 0 : 1;
     if (!ServerTimeKnown()) {
         m_countdown.ShowUnknown(*m_timeLeftText);
     } else if (!m_isTimeOver) {

@@ -24,6 +24,7 @@ public:
     Handle<Text> m_prizeText;
     Handle<Text> m_termsText;
     Handle<UIPPPackage> m_packageNode;
+    /// On the dialog, which steps aside while the page's request dialog shows over it.
     Handle<CanvasGroup> m_canvasGroup;
     Handle<Button> m_exchangeButton;
     Handle<Node> m_waitBar;

@@ -52,6 +52,10 @@ bool CanAfford(double balance, double price) {
     return price > 0 && balance >= price;
 }
 
+bool CanAffordSkip() {
+    return CanAfford(TavrosiGameUserData::GetCoins(), PrizeTable::I().SKIP_PRICE);
+}
+
 void Prize::Grant() const {
     if (chips > 0) TavrosiGameUserData::AddChips(chips);
     if (coins > 0) TavrosiGameUserData::AddCoins(coins);

@@ -45,6 +45,10 @@ struct PrizeTable {
     Prize ForBalance(float carats) const;
 };
 
+/// Whether the player's coins pay SKIP_PRICE, which passes an order request without its videos or pays a
+/// mall order's freight without a coupon. The rule of CanAfford.
+bool CanAffordSkip();
+
 /// How long an order request waits for its videos.
 inline constexpr std::chrono::hours kOrderRequestTime{24};
 

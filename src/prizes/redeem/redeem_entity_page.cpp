@@ -106,10 +106,8 @@ bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
 
 void TavrosiRedeemEntityPage::SkipVideos(TavrosiPackageEntity& item) {
     if (!item.IsOrderRequest()) return;
-    const int price = PrizeTable::I().SKIP_PRICE;
-    if (TavrosiGameUserData::GetCoins() < price)
-        return ShowPopupText(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
-    TavrosiGameUserData::RemoveCoins(price);
+    if (!CanAffordSkip()) return ShowPopupText(Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    TavrosiGameUserData::RemoveCoins(PrizeTable::I().SKIP_PRICE);
     item.OrderRequestEnd(true);
 }
 

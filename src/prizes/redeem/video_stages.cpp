@@ -74,6 +74,12 @@ void CurrencyOrderRequest::Show(TavrosiPackageEntity& item) {
     UpdateAmount();
 }
 
+void CurrencyOrderRequest::OnFrame() {
+    VideoStage::OnFrame();
+    // Coins come and go on other rows and pages too.
+    if (m_skipLock) m_skipLock->SetActive(!CanAffordSkip());
+}
+
 bool CurrencyOrderRequest::RestartsWhenOver() const {
     return m_owned->Is24HExchangeEvent();
 }

@@ -70,12 +70,16 @@ using Currency24HProcessing = CurrencyProcessing;
 /// day instead.
 class CurrencyOrderRequest : public VideoStage {
 public:
+    /// The lock on the skip button, shown while the coins fall short of its price.
+    Handle<Node> m_skipLock;
+
     void SetOwned(TavrosiPackageEntity& item) override;
     virtual void Show(TavrosiPackageEntity& item);
     void Hide() { Owner().SetActive(false); }
 
 protected:
     virtual bool RestartsWhenOver() const;
+    void OnFrame() override;
 
 private:
     RedeemStage Stage() const override { return RedeemStage::OrderRequest; }

@@ -23,6 +23,7 @@ TEST_F(VideoPages, TheQuestsRestartOnceTheirVideoIsClosed) {
     MissionHandler& quests = MissionHandler::I();
     for (const auto type : {Mission::Type::UseChip, Mission::Type::Raid, Mission::Type::Attack}) {
         quests.AddValue(type, 1000);
+        quests.GetMission(type)->Collect();
     }
     EnablePage<UIDailyQuest>();
     RunSeconds(1);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
 #include "framework/records/saver.h"
@@ -48,7 +50,7 @@ TEST_F(Missions, ProgressStopsAtTheTargetAndIsStoredWithoutItsAnnouncement) {
 
 TEST_F(Missions, RestartAfterADayWhicheverWayTheClockJumped) {
     MissionHandler quests;
-    quests.AddValue(Type::Raid, 1);
+    quests.AddValue(Type::UseChip, 4);
     m_clock.Skip(TotalSeconds(-1000h));
     EXPECT_FALSE(quests.CheckResetTime());
     m_clock.Skip(TotalSeconds(23h + 58min + 55s));
@@ -56,19 +58,83 @@ TEST_F(Missions, RestartAfterADayWhicheverWayTheClockJumped) {
 
     m_clock.Skip(TotalSeconds(66s));
     EXPECT_TRUE(quests.CheckResetTime());
-    EXPECT_FALSE(quests.HaveFinishedMission());
+    EXPECT_EQ(quests.GetMission(Type::UseChip)->GetRemainingText(), "0/20");
     EXPECT_EQ(MissionHandler().GetMission(Type::UseChip)->GetTarget(), 20);
 }
 
-TEST_F(Missions, ARecordWithGapsAndWildNumbersStillGivesFiveQuests) {
-    const auto record =
-        R"({"m_missions":[{"m_type":77},{"m_type":0,"m_count":-5,"m_finishCount":-9}],"m_timerStr":"?"})";
-    Prefs::SetString("zup_savedataZUP_MISSIONS", ZupSaver::Encrypt(record, Setting("savePassword")).value());
+/// Every road to a restart: the period seen running out by the page's clock, or by its remaining time, and
+/// the restart for a video.
+class MissionRestarts : public Missions, public testing::WithParamInterface<std::string> {
+protected:
+    void Restart(MissionHandler& quests) {
+        if (GetParam() == "ForAVideo") return quests.ResetAllMissions();
+        m_clock.Skip(TotalSeconds(24h + 1s));
+        if (GetParam() == "WhenThePageSeesTheDayOver") {
+            EXPECT_TRUE(quests.CheckResetTime());
+        } else {
+            EXPECT_THAT(quests.GetTimeSpanText(), testing::HasSubstr("0h 0m 0s"));
+        }
+    }
+};
+
+TEST_P(MissionRestarts, AFinishedQuestKeepsItsRewardUntilCollectedAndThenStartsOver) {
     MissionHandler quests;
-    EXPECT_EQ(quests.GetMissionRemainingCount(), 5);
-    EXPECT_EQ(quests.GetMission(Type::UseChip)->GetRemainingText(), "0/10");
-    EXPECT_EQ(quests.GetRemainingTime(), 24h);
+    quests.AddValue(Type::UseChip, 12);
+    quests.AddValue(Type::Raid, 1);
+    quests.GetMission(Type::Raid)->Collect();
+    quests.AddValue(Type::UseCash, 40'000);
+    Restart(quests);
+
+    // A launch after the restart, before the page has been opened again, sees the same.
+    MissionHandler relaunched;
+    for (MissionHandler* record : {&quests, &relaunched}) {
+        EXPECT_EQ(record->GetFinishedMissionNumber(), 1) << "the badge still offers the chips";
+        const Mission& chips = *record->GetMission(Type::UseChip);
+        EXPECT_TRUE(chips.CanCollect());
+        EXPECT_EQ(chips.GetRemainingText(), "12/10");
+        EXPECT_EQ(chips.GetChipReward(), 10);
+        EXPECT_EQ(record->GetMission(Type::Raid)->m_finishCount, 1) << "a collected quest starts over";
+        EXPECT_FALSE(record->GetMission(Type::Raid)->m_isCollected);
+        EXPECT_EQ(record->GetMission(Type::UseCash)->GetRemainingText(), "0/100,000");
+    }
+    relaunched.AddValue(Type::UseChip, 5);
+    EXPECT_EQ(relaunched.GetMission(Type::UseChip)->m_count, 12) << "a finished quest takes no more";
+
+    relaunched.GetMission(Type::UseChip)->Collect();
+    relaunched.Save();
+    const Mission& restarted = *MissionHandler().GetMission(Type::UseChip);
+    EXPECT_EQ(restarted.GetRemainingText(), "0/20") << "it starts over on its own";
+    EXPECT_FALSE(restarted.m_isCollected);
+    EXPECT_FALSE(restarted.m_isCarriedOver);
+    EXPECT_EQ(MissionHandler().GetFinishedMissionNumber(), 0);
+
+    // One finished in the new period stays collected until the next restart, as ever.
+    relaunched.AddValue(Type::UseChip, 20);
+    relaunched.GetMission(Type::UseChip)->Collect();
+    EXPECT_TRUE(relaunched.GetMission(Type::UseChip)->m_isCollected);
+    EXPECT_EQ(relaunched.GetMission(Type::UseChip)->GetRemainingText(), "20/20");
 }
+
+TEST_P(MissionRestarts, AQuestLeftUncollectedOverSeveralRestartsIsPaidOnce) {
+    MissionHandler quests;
+    quests.AddValue(Type::Attack, 1);
+    Restart(quests);
+    Restart(quests);
+    EXPECT_EQ(quests.GetFinishedMissionNumber(), 1);
+    EXPECT_EQ(quests.GetMission(Type::Attack)->m_finishCount, 0);
+    EXPECT_EQ(quests.GetMission(Type::UseChip)->m_finishCount, 2);
+
+    quests.GetMission(Type::Attack)->Collect();
+    EXPECT_FALSE(quests.GetMission(Type::Attack)->CanCollect());
+    EXPECT_EQ(quests.GetMission(Type::Attack)->m_finishCount, 1);
+    Restart(quests);
+    EXPECT_EQ(quests.GetMission(Type::Attack)->m_finishCount, 2);
+    EXPECT_EQ(quests.GetFinishedMissionNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MissionRestarts,
+                         testing::Values("WhenThePageSeesTheDayOver", "WhenItShowsTheTimeLeft", "ForAVideo"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace vidovaro

@@ -166,6 +166,39 @@ TEST_F(Mall, ABundleCanBeBoughtAgainAndEachOrderGrantsOnce) {
     }
 }
 
+TEST_F(Mall, TheFreightLooksLockedWhileNeitherACouponNorTheCoinsPayItAndThenPaysNothing) {
+    TavrosiDumbrelUserData::SetCoupons(0);
+    Buy();
+    const int price = PrizeTable::I().SKIP_PRICE;
+    const Node& pay = *Order().Owner().FindDescendant("MallPayFreightButton");
+    // Coins and coupons may change while the list shows.
+    const auto lockShows = [&](int coupons, int coins) {
+        TavrosiDumbrelUserData::SetCoupons(coupons);
+        TavrosiGameUserData::RemoveCoins(TavrosiGameUserData::GetCoins());
+        TavrosiGameUserData::AddCoins(coins);
+        RunFrames(1);
+        return Order().Owner().GetInChildren<TavrosiOLMallPayFreight>()->m_shortMark->IsActiveInScene();
+    };
+    const struct {
+        int coupons, coins;
+        bool locked;
+    } cases[] = {{0, 0, true}, {0, price - 1, true}, {0, price, false}, {0, price * 3, false}, {1, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lockShows(c.coupons, c.coins), c.locked) << c.coupons << " " << c.coins;
+
+    ASSERT_TRUE(lockShows(0, price - 1));
+    EXPECT_TRUE(pay.Get<Button>()->Interactable()) << "it says what is missing";
+    Click("MallPayFreightButton");
+    EXPECT_EQ(UIPopUp::I().m_text->GetText(), Localised("MENU_REDEEM_NOT_ENOUGH_COINS_TEXT"));
+    EXPECT_EQ(Order().GetCurrState(), State::PayFreight);
+    EXPECT_EQ(TavrosiGameUserData::GetCoins(), price - 1);
+
+    EXPECT_FALSE(lockShows(0, price));
+    Click("MallPayFreightButton");
+    EXPECT_EQ(Order().GetCurrState(), State::Pending);
+    EXPECT_FALSE(lockShows(0, 0)) << "once paid, nothing is locked";
+}
+
 TEST_F(Mall, AnUnreadableOrderReturnsItsPriceAndItsCoupon) {
     TavrosiDumbrelUserData::SetCoupons(1);
     Buy();

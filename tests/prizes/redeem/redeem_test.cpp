@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "framework/feedback/inform_scroll_text.h"
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
@@ -106,14 +107,28 @@ TEST_F(Redeem, TransitionsOutOfTurnDoNothing) {
     EXPECT_EQ(GetCoins(), coins);
 }
 
-TEST_F(Redeem, SkippingTheVideosTakesItsPriceOnlyWhenItIsThere) {
+TEST_F(Redeem, SkippingTheVideosLooksLockedAndTakesItsPriceOnlyWhenItIsThere) {
     Earn(10);
     Order();
     Press(Item(), "PPRedeemProcessButton");
-    TavrosiGameUserData::RemoveCoins(GetCoins());
-    TavrosiGameUserData::AddCoins(PrizeTable::I().SKIP_PRICE - 1);
+    const int price = PrizeTable::I().SKIP_PRICE;
+    const Node& skip = *Item().Owner().FindDescendant("PPRedeemSkipAdsButton");
+    // The coins may change while the row shows.
+    const auto lockShows = [&](int coins) {
+        TavrosiGameUserData::RemoveCoins(GetCoins());
+        TavrosiGameUserData::AddCoins(coins);
+        RunFrames(1);
+        return Item().m_orderHandlerRule2->m_skipLock->IsActiveInScene();
+    };
+    for (const auto& [coins, locked] :
+         {std::pair{0, true}, {price - 1, true}, {price, false}, {price * 3, false}})
+        EXPECT_EQ(lockShows(coins), locked) << coins;
+
+    ASSERT_TRUE(lockShows(price - 1));
+    EXPECT_TRUE(skip.Get<Button>()->Interactable()) << "it says what is missing";
     Press(Item(), "PPRedeemSkipAdsButton");
     EXPECT_EQ(Toast(), "Not enough coins");
+    EXPECT_TRUE(Item().IsOrderRequest());
     TavrosiGameUserData::AddCoins(1);
     Press(Item(), "PPRedeemSkipAdsButton");
     EXPECT_TRUE(Item().IsWaitingForTransfer());
