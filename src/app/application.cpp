@@ -21,9 +21,6 @@ namespace vidovaro::app {
 namespace {
 
 constexpr std::array kHostSettings{"timeHost", "rewardRulesHost", "logHost"};
-/// A phone may end a game in the background without a word, and its own preferences wait about as long for
-/// their writes.
-constexpr double kBackgroundWaitSeconds = 2;
 
 Settings LoadSettings(const std::optional<std::string>& file) {
     Settings settings = Settings::Bundled();
@@ -89,6 +86,9 @@ void Application::SetPaused(bool paused) {
     m_paused = paused;
     m_suspended = false;
     m_engine->GetPlatform().audio.SetPaused(paused || Audio::IsPaused());
+    // The disk may have been freed while the game was away: what a failed save holds is tried again now,
+    // not after the pause, in which a kill would lose it.
+    if (!paused) m_engine->GetPlatform().store.RetryNow();
     m_engine->HandleEvent(platform::PauseEvent{paused});
 }
 
@@ -96,7 +96,7 @@ void Application::RunFrame(float seconds) {
     if (m_suspended) return;
     m_engine->RunFrame(seconds);
     m_providers->Notifications().Release();
-    if (m_paused) MakeDurable(kBackgroundWaitSeconds);
+    if (m_paused) MakeDurable(platform::Store::kBackgroundWaitSeconds);
     m_suspended = m_paused;
 }
 

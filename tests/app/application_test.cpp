@@ -10,6 +10,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/vibrator.h"
 #include "platform/write_hook.h"
+#include "support/log_capture.h"
 #include "support/stalled_disk.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +71,27 @@ TEST_F(ApplicationTest, GoingToTheBackgroundWaitsUntilWhatWasPlayedIsSaved) {
         disk.LetGo();
         EXPECT_TRUE(store.Flush());
     }
+}
+
+// A kill after the disk has been freed loses what was played since it filled until a save succeeds, so the
+// return from the background, after which a phone may kill the game at any moment, tries at once.
+TEST_F(ApplicationTest, ReturningToTheForegroundTriesAFailedSaveAtOnce) {
+    const test::LogCapture log;
+    RunSeconds(1);
+    {
+        const test::FullDisk full;
+        store.Set("CHIPS_NUMBER", std::int64_t{7});
+        RunSeconds(0.1);
+        // Each failed attempt doubles the pause before the next, up to half a minute.
+        for (int attempt = 0; attempt < 6; ++attempt) ASSERT_FALSE(store.Flush());
+        Leave();
+        EXPECT_LT(store.LastSaved(), store.LastWrite());
+    }
+    Return();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (store.LastSaved() < store.LastWrite() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(store.LastSaved(), store.LastWrite()) << "saved without waiting for the pause to end";
 }
 
 }  // namespace

@@ -253,6 +253,33 @@ TEST_F(SqliteStoreTest, AFailingSaveIsTriedAgainAfterAGrowingPauseAndAtOnceWhenT
     EXPECT_EQ(SqliteStore(path).Get("frame"), Value(-2)) << "quitting saved it at once";
 }
 
+// Closing checkpoints the write-ahead log into the file, which writes again: after a save that a stalled disk
+// kept longer than the background wait, that would make the quit wait for the stall a second time.
+TEST_F(SqliteStoreTest, QuittingAfterASaveSlowerThanTheBackgroundWaitLeavesTheCheckpointToTheNextLaunch) {
+    constexpr auto kStall = std::chrono::duration<double>(Store::kBackgroundWaitSeconds + 0.2);
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled ? "the last save stalled" : "the last save was quick");
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        std::atomic<bool> stallNext = false;
+        const WriteHook disk([&] {
+            if (stallNext.exchange(false)) std::this_thread::sleep_for(kStall);
+        });
+        {
+            SqliteStore store(path);
+            store.Set("chips", 7);
+            store.Commit();
+            ASSERT_TRUE(store.Flush());
+            stallNext = stalled;
+            store.Set("chips", 8);
+            store.Commit();
+        }
+        EXPECT_EQ(FileExists(path + "-wal"), stalled)
+            << "the log is checkpointed and removed on a quick quit";
+        EXPECT_EQ(SqliteStore(path).Get("chips"), Value(8));
+    }
+}
+
 TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouched) {
     {
         SqliteStore store(path);
