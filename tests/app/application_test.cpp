@@ -18,6 +18,9 @@ namespace vidovaro::app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+/// What the frame that goes to the background may take besides its wait for the disk, on a loaded machine
+/// and under the sanitizers; a second wait for the disk would take as long as the first.
+constexpr double kFrameMargin = 0.5;
 
 class ApplicationTest : public testing::Test {
 protected:
@@ -66,7 +69,10 @@ TEST_F(ApplicationTest, GoingToTheBackgroundWaitsUntilWhatWasPlayedIsSaved) {
         store.Set("CHIPS_NUMBER", std::int64_t{8});
         const auto start = std::chrono::steady_clock::now();
         Leave();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it waits, briefly";
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        RecordProperty("BackgroundWaitMilliseconds", static_cast<int>(waited.count() * 1000));
+        EXPECT_LT(waited.count(), platform::Store::kBackgroundWaitSeconds + kFrameMargin)
+            << "it waits once, and no longer than the limit";
         EXPECT_LT(store.LastSaved(), store.LastWrite());
         disk.LetGo();
         EXPECT_TRUE(store.Flush());
