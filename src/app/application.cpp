@@ -21,17 +21,12 @@ namespace vidovaro::app {
 namespace {
 
 constexpr std::array kHostSettings{"timeHost", "rewardRulesHost", "logHost"};
-/// A phone may end a game in the background without a word, and its own preferences wait about as long for
-/// their writes.
-constexpr double kBackgroundWaitSeconds = 2;
 
-Settings LoadSettings(const std::optional<std::string>& file) {
-    Settings settings = Settings::Bundled();
-    if (!file) return settings;
-    const auto text = platform::ReadFile(*file);
-    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
-    settings.Merge(*text, *file);
-    return settings;
+/// As "SCHEME://NAME[:PORT]", to which a path can be appended; HTTPS when no scheme is given.
+std::string HostUrl(std::string host) {
+    if (host.find("://") == std::string::npos) host = "https://" + host;
+    if (host.ends_with('/')) host.pop_back();
+    return host;
 }
 
 bool HasLocalHost(const Settings& settings) {
@@ -40,6 +35,22 @@ bool HasLocalHost(const Settings& settings) {
 }
 
 }  // namespace
+
+Settings LoadSettings(const std::optional<std::string>& file) {
+    Settings settings = Settings::Bundled();
+    if (!file) return settings;
+    const auto text = platform::ReadFile(*file);
+    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
+    settings.Merge(*text, *file);
+    // Every request to such a host would fail, and nothing would say why.
+    for (const char* name : kHostSettings) {
+        const std::string host = settings.Text(name);
+        if (host.empty() || platform::IsAllowedUrl(HostUrl(host))) continue;
+        throw std::runtime_error("the settings file " + *file + " sets " + name + " to " + host +
+                                 ", which is not HTTPS, and plain HTTP goes only to this machine: use HTTPS");
+    }
+    return settings;
+}
 
 Application::Application(const LaunchOptions& options, const Frontend& frontend)
     : m_dataFolder(options.dataFolder),
@@ -71,9 +82,7 @@ void Application::FillInHosts(Settings& settings, const platform::Clock& clock) 
             if (!m_localServer) m_localServer = std::make_unique<services::LocalServer>(clock);
             host = m_localServer->Url();
         }
-        if (host.find("://") == std::string::npos) host = "https://" + host;
-        if (host.ends_with('/')) host.pop_back();
-        settings.SetText(name, host);
+        settings.SetText(name, HostUrl(host));
     }
 }
 
@@ -89,6 +98,9 @@ void Application::SetPaused(bool paused) {
     m_paused = paused;
     m_suspended = false;
     m_engine->GetPlatform().audio.SetPaused(paused || Audio::IsPaused());
+    // The disk may have been freed while the game was away: what a failed save holds is tried again now,
+    // not after the pause, in which a kill would lose it.
+    if (!paused) m_engine->GetPlatform().store.RetryNow();
     m_engine->HandleEvent(platform::PauseEvent{paused});
 }
 
@@ -96,7 +108,7 @@ void Application::RunFrame(float seconds) {
     if (m_suspended) return;
     m_engine->RunFrame(seconds);
     m_providers->Notifications().Release();
-    if (m_paused) MakeDurable(kBackgroundWaitSeconds);
+    if (m_paused) MakeDurable(platform::Store::kBackgroundWaitSeconds);
     m_suspended = m_paused;
 }
 

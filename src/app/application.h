@@ -28,6 +28,11 @@ struct LaunchOptions {
     platform::Store* store = nullptr;
 };
 
+/// The bundled settings, with the members of `file`, if one is named, in their place. Throws
+/// `std::runtime_error` when the file cannot be read, holds no JSON object, or names a service's host that no
+/// request may use: plain HTTP off this machine, or any scheme but HTTPS and HTTP.
+Settings LoadSettings(const std::optional<std::string>& file);
+
 /// What differs between playing in a window and running headless. It must outlive the application.
 struct Frontend {
     platform::Clock& clock;

@@ -126,20 +126,26 @@ private:
     std::unique_ptr<Worker> m_worker;
 };
 
-std::string HostOf(const std::string& url) {
+/// Empty when the address cannot be parsed or has no such part.
+std::string PartOf(const std::string& url, CURLUPart part) {
     const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    char* host = nullptr;
+    char* text = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
-    return Owned<char, curl_free>(host).get();
+    if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) return {};
+    return Owned<char, curl_free>(text).get();
 }
 
 }  // namespace
 
 bool IsLoopbackUrl(const std::string& url) {
-    const std::string host = HostOf(url);
+    const std::string host = PartOf(url, CURLUPART_HOST);
     if (in_addr address{}; inet_pton(AF_INET, host.c_str(), &address) == 1) return host.starts_with("127.");
     return host == "localhost" || host == "[::1]";
+}
+
+bool IsAllowedUrl(const std::string& url) {
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
 }
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient() {

@@ -9,6 +9,9 @@ namespace vidovaro::platform {
 
 /// Whether the address names this machine: "localhost", 127.0.0.0/8 or ::1.
 bool IsLoopbackUrl(const std::string& url);
+/// Whether a request may go to the address: by HTTPS anywhere, and by plain HTTP only to this machine. The
+/// client refuses every other, and so does the game's start for a host in its settings.
+bool IsAllowedUrl(const std::string& url);
 
 /// HTTP through libcurl. Name look-ups, handshakes and transfers run on a thread that the first request
 /// starts, so they cost the frame nothing.

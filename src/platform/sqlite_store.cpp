@@ -107,6 +107,10 @@ public:
         Run("COMMIT");
     }
 
+    void SetCheckpointOnClose(bool enabled) {
+        sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+    }
+
 private:
     void Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
@@ -138,10 +142,6 @@ private:
         if (!Step(findings) || TextAt(findings.get(), 0) != "ok") {
             throw DatabaseError(SQLITE_CORRUPT, "it fails the integrity check");
         }
-    }
-
-    void SetCheckpointOnClose(bool enabled) {
-        sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
     }
 
     Owned<sqlite3, sqlite3_close> m_connection;
@@ -192,14 +192,22 @@ bool SqliteStore::Commit() {
     return !failing;
 }
 
+void SqliteStore::RetryNow() {
+    const std::scoped_lock lock(m_mutex);
+    RetryNowLocked();
+}
+
+void SqliteStore::RetryNowLocked() {
+    if (!m_failing) return;
+    m_retryNow = true;
+    m_toWriter.notify_one();
+}
+
 bool SqliteStore::Flush(double maxSeconds) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t wanted = m_committed;
     const std::uint64_t failedBefore = m_failedAttempts;
-    if (m_failing) {
-        m_retryNow = true;
-        m_toWriter.notify_one();
-    }
+    RetryNowLocked();
     WaitAtMost(m_toWaiters, lock, maxSeconds,
                [&] { return m_saved >= wanted || m_failedAttempts > failedBefore; });
     return m_saved >= wanted;
@@ -237,6 +245,8 @@ void SqliteStore::SaveUntilStopped() {
         m_toWaiters.notify_all();
     }
     lock.unlock();
+    if (m_lastSaveTook > std::chrono::duration<double>(kBackgroundWaitSeconds))
+        m_database->SetCheckpointOnClose(false);
     m_database.reset();
 }
 
@@ -249,9 +259,12 @@ void SqliteStore::MergeInto(Changes& older, Changes newer) {
 }
 
 bool SqliteStore::TrySave(bool isLast) {
+    const auto start = std::chrono::steady_clock::now();
     try {
         m_database->Write(m_saving);
+        m_lastSaveTook = std::chrono::steady_clock::now() - start;
     } catch (const DatabaseError& error) {
+        m_lastSaveTook = std::chrono::steady_clock::now() - start;
         if (isLast) {
             ReportError("cannot save to " + m_path + ": " + error.what() +
                         "; what was played since the last save is lost");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -19,14 +20,16 @@ namespace vidovaro::platform {
 /// commits, so that a commit costs the caller no wait for the disk. Each commit is one transaction, or part
 /// of one: commits that queue up while the disk is busy are merged into one set of changes, which holds a
 /// key once however often it was written, and saved together, whole or not at all. A failed save is tried
-/// again after a pause that grows from half a second to half a minute, and at once by `Flush` and on
-/// quitting.
+/// again after a pause that grows from half a second to half a minute, and at once by `Flush`, by `RetryNow`
+/// and on quitting.
 class SqliteStore final : public MemoryStore {
 public:
     /// Reads the whole file, creating it if need be. A damaged file is reported and set aside as
     /// "PATH.damaged-N", and the store starts empty. Any other failure throws `std::runtime_error`.
     explicit SqliteStore(std::string path);
-    /// Waits until everything committed is saved; after a failure it tries once more.
+    /// Waits until everything committed is saved; after a failure it tries once more. Closing the file then
+    /// checkpoints its write-ahead log into it, unless the last save took longer than the background wait:
+    /// a disk that slow would make the quit wait as long again, and the next launch reads the log as well.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -35,6 +38,7 @@ public:
     std::uint64_t LastWrite() const override { return m_committed + (m_pendingKeys.empty() ? 0 : 1); }
     std::uint64_t LastSaved() const override { return m_saved; }
     bool Flush(double maxSeconds = kForever) override;
+    void RetryNow() override;
 
 private:
     class Database;
@@ -46,6 +50,8 @@ private:
 
     void OnWrite(std::string_view key) override { m_pendingKeys.emplace(key); }
     void Load();
+    /// Under the lock.
+    void RetryNowLocked();
     void SaveUntilStopped();
     /// On the writer's thread, without the lock.
     bool TrySave(bool isLast);
@@ -72,6 +78,7 @@ private:
     Changes m_saving;
     std::uint64_t m_savingUpTo = 0;
     bool m_failureReported = false;
+    std::chrono::steady_clock::duration m_lastSaveTook{};
     std::thread m_writer;
 };
 

@@ -40,8 +40,14 @@ public:
     /// passed; true in the first case. A store whose saving fails tries again at once. The game's own thread
     /// calls this only on its way to the background, and where a test or a tool needs the disk to catch up.
     virtual bool Flush(double maxSeconds = kForever) = 0;
+    /// A store whose saving fails tries again at once instead of after its pause, without waiting for it. The
+    /// game calls this on its way back from the background: the disk may have been freed meanwhile.
+    virtual void RetryNow() = 0;
 
     static constexpr double kForever = std::numeric_limits<double>::infinity();
+    /// How long the game waits for the disk on its way to the background: a phone may end a game in the
+    /// background without a word, and its own preferences wait about as long for their writes.
+    static constexpr double kBackgroundWaitSeconds = 2;
 };
 
 /// A store that lasts as long as the object.
@@ -55,6 +61,7 @@ public:
     std::uint64_t LastWrite() const override { return 0; }
     std::uint64_t LastSaved() const override { return 0; }
     bool Flush(double /*maxSeconds*/ = kForever) override { return true; }
+    void RetryNow() override {}
 
 protected:
     /// Called after `key` has really changed.

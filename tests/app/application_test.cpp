@@ -1,22 +1,31 @@
 #include "app/application.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/graphics/renderer.h"
 #include "platform/vibrator.h"
 #include "platform/write_hook.h"
+#include "support/log_capture.h"
 #include "support/stalled_disk.h"
 #include "support/temp_folder.h"
 
 namespace vidovaro::app {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 constexpr float kFrame = 1.0f / 60;
+/// What the frame that goes to the background may take besides its wait for the disk, on a loaded machine
+/// and under the sanitizers; a second wait for the disk would take as long as the first.
+constexpr double kFrameMargin = 0.5;
 
 class ApplicationTest : public testing::Test {
 protected:
@@ -65,11 +74,71 @@ TEST_F(ApplicationTest, GoingToTheBackgroundWaitsUntilWhatWasPlayedIsSaved) {
         store.Set("CHIPS_NUMBER", std::int64_t{8});
         const auto start = std::chrono::steady_clock::now();
         Leave();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it waits, briefly";
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        RecordProperty("BackgroundWaitMilliseconds", static_cast<int>(waited.count() * 1000));
+        EXPECT_LT(waited.count(), platform::Store::kBackgroundWaitSeconds + kFrameMargin)
+            << "it waits once, and no longer than the limit";
         EXPECT_LT(store.LastSaved(), store.LastWrite());
         disk.LetGo();
         EXPECT_TRUE(store.Flush());
     }
+}
+
+// A kill after the disk has been freed loses what was played since it filled until a save succeeds, so the
+// return from the background, after which a phone may kill the game at any moment, tries at once.
+TEST_F(ApplicationTest, ReturningToTheForegroundTriesAFailedSaveAtOnce) {
+    const test::LogCapture log;
+    RunSeconds(1);
+    {
+        const test::FullDisk full;
+        store.Set("CHIPS_NUMBER", std::int64_t{7});
+        RunSeconds(0.1);
+        // Each failed attempt doubles the pause before the next, up to half a minute.
+        for (int attempt = 0; attempt < 6; ++attempt) ASSERT_FALSE(store.Flush());
+        Leave();
+        EXPECT_LT(store.LastSaved(), store.LastWrite());
+    }
+    Return();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (store.LastSaved() < store.LastWrite() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(store.LastSaved(), store.LastWrite()) << "saved without waiting for the pause to end";
+}
+
+// A host that no request may use would make every request to it fail without a word, so the game refuses to
+// start with it, as with a settings file that it cannot read.
+TEST(LoadSettings, RefusesAHostOfPlainHttpOffThisMachine) {
+    struct Case {
+        const char* host;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"https://example.invalid", true}, {"example.invalid/", true},  // HTTPS when no scheme is given
+        {"http://127.0.0.1:8080", true},   {"http://localhost:8080/", true},
+        {"http://[::1]:8080", true},       {"", true},  // the local stand-in
+        {"http://example.invalid", false}, {"http://127.0.0.1.example.invalid", false},
+        {"http://192.0.2.1:8080", false},  {"ftp://127.0.0.1", false},
+    };
+    const test::TempFolder folder;
+    const std::string file = folder / "settings.json";
+    for (const char* member : {"timeHost", "rewardRulesHost", "logHost"}) {
+        for (const auto& [host, usable] : cases) {
+            SCOPED_TRACE(testing::Message() << member << " " << host);
+            ASSERT_TRUE(platform::WriteFileAtomically(file, fmt::format(R"({{"{}": "{}"}})", member, host)));
+            if (usable) {
+                EXPECT_EQ(LoadSettings(file).Text(member), host);
+                continue;
+            }
+            try {
+                LoadSettings(file);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), AllOf(HasSubstr(file), HasSubstr(member), HasSubstr(host),
+                                                HasSubstr("use HTTPS")));
+            }
+        }
+    }
+    EXPECT_THROW(LoadSettings(folder / "missing.json"), std::runtime_error);
 }
 
 }  // namespace

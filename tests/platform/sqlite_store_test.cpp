@@ -15,10 +15,11 @@
 #include "platform/files.h"
 #include "platform/write_hook.h"
 #include "support/log_capture.h"
+#include "support/sanitizers.h"
 #include "support/stalled_disk.h"
 #include "support/temp_folder.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(VIDOVARO_ADDRESS_SANITIZER) || defined(VIDOVARO_THREAD_SANITIZER)
 // The sanitizers' allocators keep their own count; g++ ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -34,7 +35,7 @@ using test::FullDisk;
 
 /// The bytes that the process has allocated and not freed.
 std::size_t AllocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(VIDOVARO_ADDRESS_SANITIZER) || defined(VIDOVARO_THREAD_SANITIZER)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 heap = mallinfo2();
@@ -192,6 +193,8 @@ TEST_F(SqliteStoreTest, CommitsThatWaitForAHeldWriterTakeTheRoomOfTheirKeys) {
         const std::size_t before = AllocatedBytes();
         {
             const std::vector<char> probe(2 * kMebibyte, 'p');
+            // Clang would leave out an allocation that nothing reads.
+            asm volatile("" : : "r"(probe.data()) : "memory");
             ASSERT_GE(AllocatedBytes(), before + probe.size()) << "the count of allocated bytes is of no use";
         }
         for (int commit = 1; commit <= kCommits; ++commit) {
@@ -251,6 +254,33 @@ TEST_F(SqliteStoreTest, AFailingSaveIsTriedAgainAfterAGrowingPauseAndAtOnceWhenT
         }
     }
     EXPECT_EQ(SqliteStore(path).Get("frame"), Value(-2)) << "quitting saved it at once";
+}
+
+// Closing checkpoints the write-ahead log into the file, which writes again: after a save that a stalled disk
+// kept longer than the background wait, that would make the quit wait for the stall a second time.
+TEST_F(SqliteStoreTest, QuittingAfterASaveSlowerThanTheBackgroundWaitLeavesTheCheckpointToTheNextLaunch) {
+    constexpr auto kStall = std::chrono::duration<double>(Store::kBackgroundWaitSeconds + 0.2);
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled ? "the last save stalled" : "the last save was quick");
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        std::atomic<bool> stallNext = false;
+        const WriteHook disk([&] {
+            if (stallNext.exchange(false)) std::this_thread::sleep_for(kStall);
+        });
+        {
+            SqliteStore store(path);
+            store.Set("chips", 7);
+            store.Commit();
+            ASSERT_TRUE(store.Flush());
+            stallNext = stalled;
+            store.Set("chips", 8);
+            store.Commit();
+        }
+        EXPECT_EQ(FileExists(path + "-wal"), stalled)
+            << "the log is checkpointed and removed on a quick quit";
+        EXPECT_EQ(SqliteStore(path).Get("chips"), Value(8));
+    }
 }
 
 TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouched) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play/steps.h"
 
 namespace vidovaro::test {

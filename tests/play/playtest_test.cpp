@@ -4,6 +4,7 @@
 #include "platform/graphics/bitmap.h"
 #include "play/player.h"
 #include "playtest/path.h"
+#include "support/sanitizers.h"
 
 namespace vidovaro::test {
 namespace {
@@ -115,7 +116,7 @@ TEST(Playtest, UnreadableSettingsStopTheLaunchAndAreNamed) {
 }
 
 TEST(Playtest, AShotHasTheSizeOfTheWindow) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef VIDOVARO_ADDRESS_SANITIZER
     GTEST_SKIP() << "the OpenGL driver leaks";
 #endif
     const TempFolder folder;

@@ -12,8 +12,9 @@
 //   p999_ratio    the largest of the scenes' 99.9th percentiles, over the reference frame, "slow disk"
 //                 included: the scene that auto-spins while every sync of the store takes 30 ms longer
 //   update_ratio  the largest of the scenes' median logic times (the store's commit included), likewise
-//   open_ratio    the worst frame in which a page opened for the first time in the game ("page open": the
-//                 prizes, lottery, mall, puzzle, quests and map pages, each from the slot machine), likewise
+//   open_ratio    the worst frame of the first half second of a page that opened for the first time in the
+//                 game, from the frame of the press on ("page open": the prizes, lottery, mall, puzzle,
+//                 quests and map pages, each from the slot machine), likewise
 //   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
 //   launches
 //                 of the game (this program, with "--run first-frame"), over that of 9 starts of the

@@ -118,9 +118,11 @@ struct PageButtons {
     std::string_view close;
 };
 
-/// Each page opens for the first time in the game, from the slot machine, after a moment there.
+/// Each page opens for the first time in the game, from the slot machine, after a moment there. What a page
+/// does as it comes in counts as much as the frame of the press.
 void OpenPages(Driver& driver, Timings& timings) {
     constexpr double kLookSeconds = 1;
+    constexpr double kOpeningSeconds = 0.5;
     constexpr PageButtons kPages[] = {
         {"TavrosiRedeemCashPage", "UIHud/PearlButton", "TavrosiRedeemCashPage/WalletExitButton"},
         {"TavrosiLottPage", "UIHud/LotteryButton", "TavrosiLottPage/ExitButton"},
@@ -136,7 +138,10 @@ void OpenPages(Driver& driver, Timings& timings) {
         driver.Game().Wait(kLookSeconds);
         driver.Press(open);
         Require(IsPageOpen(page), page);
-        timings.openings.push_back({page, timings.frames.Last()});
+        const int opened = timings.frames.Count() - 1;
+        driver.Game().Wait(kOpeningSeconds);
+        Require(IsPageOpen(page), page);
+        timings.openings.push_back({page, timings.frames.WorstSince(opened)});
         driver.Press(close);
         driver.ReturnToMachine();
     }

@@ -1,5 +1,7 @@
 #include "bench/timings.h"
 
+#include <algorithm>
+
 #include "bench/programs.h"
 #include "playtest/headless_game.h"
 
@@ -23,6 +25,10 @@ double Samples::Percentile(double percent) const {
     const auto wanted = values.begin() + (Count() * share + kPerMille - 1) / kPerMille - 1;
     std::ranges::nth_element(values, wanted);
     return *wanted;
+}
+
+double Samples::WorstSince(int first) const {
+    return *std::ranges::max_element(m_values.begin() + first, m_values.end());
 }
 
 double Timings::OpenRatio() const {

@@ -21,7 +21,8 @@ public:
     double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
     double Worst() const { return Percentile(100); }
-    double Last() const { return m_values.back(); }
+    /// The largest of the samples from the `first`th on, counted from 0.
+    double WorstSince(int first) const;
 
 private:
     std::vector<double> m_values;
@@ -33,7 +34,7 @@ struct Timings {
     double P99Ratio() const { return frames.Percentile(99) / reference.Median(); }
     double P999Ratio() const { return frames.Percentile(99.9) / reference.Median(); }
     double UpdateRatio() const { return logic.Median() / reference.Median(); }
-    /// The worst frame in which a page opened, over the reference frame.
+    /// The worst frame of the first half second of a page that opened, over the reference frame.
     double OpenRatio() const;
 
     struct Opening {
@@ -44,7 +45,7 @@ struct Timings {
     Samples frames;
     Samples logic;
     Samples reference;
-    /// The frame in which each page opened, in order.
+    /// The worst frame of each page's first half second, from the frame in which it opened, in order.
     std::vector<Opening> openings;
 };
 

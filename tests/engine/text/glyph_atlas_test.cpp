@@ -3,12 +3,20 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <ranges>
+#include <numeric>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace vidovaro {
 namespace {
+
+/// The sizes from `first` up to `end`, not included; clang 14 cannot build this library's view of them.
+std::vector<int> Sizes(int first, int end) {
+    std::vector<int> sizes(end - first);
+    std::iota(sizes.begin(), sizes.end(), first);
+    return sizes;
+}
 
 struct PageRenderer : platform::NullRenderer {
     platform::TextureId CreateTexture(const platform::Bitmap& pixels) override {
@@ -27,7 +35,7 @@ TEST(GlyphAtlas, EmptiesThePageDrawnFromLongestAgoButNoneWithGlyphsOfThisPaint) 
         GlyphAtlas atlas(renderer);
         const Glyph glyph = Fonts::Find(Font::Plain, U'W');
         ASSERT_TRUE(glyph.face);
-        const auto sizesOf = [](int paint) { return std::views::iota(40 + 6 * paint, 46 + 6 * paint); };
+        const auto sizesOf = [](int paint) { return Sizes(40 + 6 * paint, 46 + 6 * paint); };
         for (int paint = 0; paint < 40; ++paint) {
             atlas.BeginPaint();
             std::vector<platform::TextureId> pages;
@@ -114,10 +122,10 @@ TEST(GlyphAtlas, AGlyphWantedBeforeItsPreparedPictureIsReadyIsMadeOnTheSpotAndOn
     RecordingRenderer renderer;
     GlyphAtlas atlas(renderer);
     const Glyph glyph = Fonts::Find(Font::Rounded, U'R');
-    for (const int size : std::views::iota(20, 60)) atlas.Prepare(glyph, size, 3);
+    for (const int size : Sizes(20, 60)) atlas.Prepare(glyph, size, 3);
     atlas.BeginPaint();
     // Some are surely still on the way.
-    for (const int size : std::views::iota(20, 60))
+    for (const int size : Sizes(20, 60))
         EXPECT_NE(atlas.Get(glyph, size, 3).texture, platform::TextureId::None);
     while (atlas.IsPreparing()) {
         std::this_thread::yield();

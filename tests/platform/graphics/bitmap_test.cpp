@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/files.h"
+#include "platform/temp_folder.h"
+
 namespace vidovaro::platform {
 namespace {
 
@@ -33,18 +36,23 @@ TEST(DecodableSize, HoldsUpToTheLimitForEverySideAHeaderCanState) {
         EXPECT_EQ(IsDecodableSize(width, height), decodable) << width << " x " << height;
 }
 
-/// A PNG signature and header chunk that state a size, and nothing to decode after them.
-std::string PngHeader(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const std::uint32_t side : {width, height}) {
-        for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<char>(side >> shift & 0xFF));
-    }
-    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+/// A whole PNG file of that size, every pixel clear.
+std::string ClearPng(int width, int height) {
+    const TempFolder folder;
+    const std::string path = folder / "clear.png";
+    if (!SavePng(Bitmap(width, height), path)) return {};
+    return ReadFile(path).value_or("");
 }
 
-TEST(DecodableSize, APngWhoseHeaderStatesTheLargestSidesIsNotDecoded) {
-    EXPECT_FALSE(DecodeImage(PngHeader(0xFFFFFFFF, 0xFFFFFFFF)));
-    EXPECT_FALSE(DecodeImage(PngHeader(0x10000, 0x10000)));
+// The decoder would take either file whole; only the size that the header states keeps the larger one out.
+// (Sides too large for the decoder itself, up to 2^32 - 1, are left to the table above.)
+TEST(DecodableSize, AWholePngOfOneColumnMoreThanTheLimitIsNotDecoded) {
+    constexpr int kSide = 4096;
+    static_assert(std::int64_t{kSide} * kSide == kMostDecodedPixels);
+    const auto atTheLimit = DecodeImage(ClearPng(kSide, kSide));
+    ASSERT_TRUE(atTheLimit);
+    EXPECT_EQ(atTheLimit->width, kSide);
+    EXPECT_EQ(DecodeImage(ClearPng(kSide + 1, kSide)), std::nullopt);
 }
 
 }  // namespace
