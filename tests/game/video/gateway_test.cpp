@@ -3,6 +3,7 @@
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/text_popup_menu.h"
 #include "game/video/game_manager.h"
+#include "prizes/puzzle/get_puzzle_page.h"
 #include "sdk/bridge/game_hooks.h"
 #include "sdk/core/outside_services.h"
 #include "sdk/mediation/mediation_service.h"
@@ -108,7 +109,9 @@ struct ExpiringMediation final : MediationService {
     void ShowDebugger() override {}
     void Load(TavrosiSDKAdType, const std::string&) override {}
     bool IsReady(TavrosiSDKAdType, const std::string&) const override { return queriesLeft-- > 0; }
-    void Show(TavrosiSDKAdType, const std::string&) override { ADD_FAILURE() << "the video was shown"; }
+    void Show(TavrosiSDKAdType, const std::string&, ShowId) override {
+        ADD_FAILURE() << "the video was shown";
+    }
     void CreateBanner(const std::string&, BannerPosition, Color) override {}
     void SetBannerVisible(const std::string&, bool) override {}
 
@@ -141,6 +144,45 @@ TEST_F(Gateway, GivesUpOnAVideoAMinuteOffScreenSaysSoAndIgnoresItsLateEnd) {
     EXPECT_THAT(m_answers, ElementsAre("late watched", "absent failed"));
     EXPECT_THAT(m_watchedCounts, ElementsAre(1));
     EXPECT_FALSE(Ads().IsRewaredVideoFinished());
+}
+
+TEST_F(Gateway, TheLateEndOfAVideoGivenUpOnCountsButEndsAndPaysNoLaterVideo) {
+    static test::ScriptedMediation mediation;
+    OutsideServices::mediation = &mediation;
+    Launch(Prizes::Off);
+    NoteTheCount();
+    ASSERT_TRUE(Ask("given up"));
+    RunSeconds(61);
+    ASSERT_THAT(m_answers, ElementsAre("given up failed"));
+    ASSERT_TRUE(ReadTheNotice());
+    mediation.Report(test::ScriptedMediation::Event::Loaded, kNoShow);
+    ASSERT_TRUE(Ask("next"));
+    ASSERT_THAT(mediation.shows, testing::SizeIs(2));
+    const auto [givenUp, next] = std::pair(mediation.shows[0], mediation.shows[1]);
+    ASSERT_NE(givenUp, next);
+    mediation.Report(test::ScriptedMediation::Event::Displayed, next);
+
+    mediation.Report(test::ScriptedMediation::Event::Displayed, givenUp);
+    mediation.Close(givenUp);
+    RunSeconds(1);
+    EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 1) << "the late end counts toward orders";
+    EXPECT_EQ(TavrosiGetPuzzlePage::GetAdsCount(), 1) << "and toward the next piece";
+    EXPECT_THAT(m_watchedCounts, IsEmpty()) << "but pays nothing";
+    EXPECT_THAT(m_answers, ElementsAre("given up failed"));
+    RunSeconds(90);
+    EXPECT_TRUE(IsWaitingForVideo()) << "the next video is still on screen";
+
+    mediation.Close(next);
+    RunSeconds(1);
+    mediation.Close(next);
+    mediation.Close(givenUp);
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("given up failed", "next watched"));
+    EXPECT_THAT(m_watchedCounts, ElementsAre(2)) << "paid once, for its own end";
+    ASSERT_THAT(m_countFrames, testing::SizeIs(2));
+    EXPECT_THAT(m_watchedFrames, ElementsAre(m_countFrames[1])) << "and saved with its count";
+    EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 2) << "an end told again is not counted again";
+    EXPECT_FALSE(IsNoticeShown());
 }
 
 TEST_F(Gateway, AnswersFailureAndSaysSoWhenALoadedVideoNeverStarts) {
