@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/text_popup_menu.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 #include "prizes/puzzle/get_puzzle_page.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 #include "sdk/bridge/game_hooks.h"
 #include "sdk/core/outside_services.h"
 #include "sdk/mediation/mediation_service.h"
@@ -97,6 +100,37 @@ TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
     EXPECT_TRUE(IsPageEnabled<UITextPopupMenu>());
     EXPECT_FALSE(IsWaitingForVideo());
     EXPECT_THAT(m_answers, IsEmpty());
+}
+
+TEST_F(Gateway, AVideoButtonShakesWithTheFailureHapticOnlyWhenThereIsNoVideo) {
+    Launch(Prizes::Off);
+    Node& shown = NewNode();
+    Node& hidden = NewNode().SetActive(false);
+    auto& pressed = shown.Add<Button>();
+    shown.Add<VideoAdButtonBehavior>();
+    auto& other = shown.AddChild("Other").Add<BuyButtonBehavior>();
+    auto& inactive = hidden.Add<BuyButtonBehavior>();
+    RunFrames();
+    m_vibrator.played.clear();
+
+    EXPECT_TRUE(CanWatchVideo(pressed));
+    EXPECT_TRUE(CanWatchVideo({&other, &inactive}));
+    RunSeconds(0.1);
+    EXPECT_THAT(m_vibrator.played, IsEmpty());
+    EXPECT_EQ(shown.Rotation(), 0);
+
+    Ads().NoVideo = true;
+    EXPECT_FALSE(CanWatchVideo(pressed));
+    RunSeconds(0.1);
+    EXPECT_NE(shown.Rotation(), 0);
+    EXPECT_THAT(m_vibrator.played, testing::SizeIs(1));
+    EXPECT_FALSE(CanWatchVideo({&other, &inactive, nullptr}));
+    RunSeconds(0.1);
+    EXPECT_NE(other.Owner().Rotation(), 0);
+    EXPECT_THAT(m_vibrator.played, testing::SizeIs(2)) << "an inactive button neither shakes nor buzzes";
+    RunSeconds(1);
+    EXPECT_EQ(shown.Rotation(), 0);
+    EXPECT_FALSE(IsWaitingForVideo() || IsNoticeShown()) << "and nothing else happens";
 }
 
 /// Its video is ready for a number of queries, and then expires.
