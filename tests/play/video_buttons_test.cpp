@@ -134,5 +134,40 @@ TEST_F(VideoButtonsPlay, EveryButtonThatAsksForAVideoShakesWithTheFailureHapticW
     ExpectRefused("TavrosiPuzzleRedeemPage/PPRedeemWatchButton");
 }
 
+TEST_F(VideoButtonsPlay, SoDoTheButtonsOfThePagesThatNoGameFlowOpens) {
+    m_player.Set("SPIN_KEYS_NUMBER", std::int64_t{0});
+    m_player.Set("ZUP_QX_PUZZLE_NUMBER_00", std::int64_t{4});
+    m_player.Set("DATAUPLOADMore_cash_amount_Diamond", "60");
+    ReturnToMachine(m_player);
+
+    m_player.Open("UILuckySpin");
+    m_player.Wait(1.5);
+    m_player.Do("down 270 250");
+    m_player.Wait(0.5);
+    m_player.Do("up");
+    Expect("Out of keys");
+    ExpectRefused("UILuckySpin/SpinWithAdButton");
+    EXPECT_EQ(m_player.GetInt("SPIN_KEYS_NUMBER"), 0);
+    m_player.Press("UILuckySpin/NoThanksButton");
+    ReturnToMachine(m_player);
+
+    m_player.Open("UITask");
+    m_player.Wait(1);
+    ExpectRefused("UITask/GetButton");
+    ReturnToMachine(m_player);
+
+    m_player.Open("UIPPRedeemToken");
+    m_player.Wait(1.5);
+    Press("Package1/PPRedeemButton");
+    Press("SendReviewButton");
+    Press("Package1/PPRedeemProcessButton");
+    ExpectRefused("Package1/PPRedeemWatchButton");
+    for (const char* step : {"down 270 700", "move 270 600", "wait 0.1", "move 270 260", "wait 0.5", "up"})
+        m_player.Do(step);
+    Press("Skin0/MorePiecesButton");
+    ExpectRefused("UIPPGetMorePuzzle/CollectWithAdButton");
+    EXPECT_EQ(m_player.GetInt("ZUP_QX_PUZZLE_NUMBER_00"), 4);
+}
+
 }  // namespace
 }  // namespace vidovaro::test
