@@ -38,7 +38,7 @@ public:
     void Load(TavrosiSDKAdType kind, const std::string& placementId) override;
     bool IsReady(TavrosiSDKAdType kind, const std::string& placementId) const override;
     /// Main thread only.
-    void Show(TavrosiSDKAdType kind, const std::string& placementId) override;
+    void Show(TavrosiSDKAdType kind, const std::string& placementId, ShowId show) override;
     void CreateBanner(const std::string& placementId, BannerPosition position, Color background) override;
     void SetBannerVisible(const std::string& /*placementId*/, bool visible) override {
         m_bannerVisible = visible;
@@ -52,7 +52,8 @@ private:
         std::atomic<bool> ready = false;
     };
 
-    void Notify(TavrosiSDKAdType kind, Event event, const std::string& placementId, std::string error = {});
+    void Notify(TavrosiSDKAdType kind, Event event, const std::string& placementId, ShowId show = kNoShow,
+                std::string error = {});
     Slot& SlotOf(TavrosiSDKAdType kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
 
     NotificationThread& m_thread;

@@ -35,6 +35,11 @@ bool GameState::CanTap(std::string_view path) const {
                                [&](const auto& button) { return playtest::PathMatches(path, button); });
 }
 
+bool GameState::IsTurned(std::string_view path) const {
+    return std::ranges::any_of(turned,
+                               [&](const auto& button) { return playtest::PathMatches(path, button); });
+}
+
 bool GameState::Shows(std::string_view words) const {
     return std::ranges::any_of(texts,
                                [&](const auto& text) { return text.find(words) != std::string::npos; });
@@ -42,7 +47,7 @@ bool GameState::Shows(std::string_view words) const {
 
 std::ostream& operator<<(std::ostream& out, const GameState& state) {
     return out << "\npages: " << Json(state.pages) << "\nbuttons: " << Json(state.buttons)
-               << "\ntexts: " << Json(state.texts);
+               << "\ntexts: " << Json(state.texts) << "\nturned: " << Json(state.turned);
 }
 
 Player::Player(PlayerOptions options) : m_options(std::move(options)) {
@@ -98,7 +103,17 @@ void Player::Skip(double seconds) {
 
 GameState Player::State() {
     const Json reply = Json::parse(Do("state"));
-    return {reply.at("pages"), reply.at("buttons"), reply.at("texts")};
+    return {reply.at("pages"), reply.at("buttons"), reply.at("texts"), reply.at("turned")};
+}
+
+std::vector<platform::Vibration> Player::Felt() {
+    std::vector<platform::Vibration> felt;
+    const Json reply = Json::parse(Do("felt"));
+    for (const Json& steps : reply.at("vibrations")) {
+        platform::Vibration& vibration = felt.emplace_back();
+        for (const Json& step : steps) vibration.steps.push_back({step.at(0), step.at(1)});
+    }
+    return felt;
 }
 
 GameState Player::WaitUntil(const Condition& condition, double maxSeconds, std::string_view what) {

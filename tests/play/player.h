@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "platform/vibrator.h"
 #include "support/temp_folder.h"
 
 namespace vidovaro {
@@ -26,10 +27,13 @@ struct GameState {
     std::vector<std::string> pages;
     std::vector<std::string> buttons;
     std::vector<std::string> texts;
+    /// Buttons turned from upright, as a refused one shakes its head.
+    std::vector<std::string> turned;
 
     bool HasPage(std::string_view className) const;
     /// Names before the last may be left out of the path.
     bool CanTap(std::string_view path) const;
+    bool IsTurned(std::string_view path) const;
     /// Some text contains `words`.
     bool Shows(std::string_view words) const;
 
@@ -78,6 +82,8 @@ public:
     void Back() { Do("back"); }
     void Open(const std::string& className) { Do("open " + className); }
     GameState State();
+    /// The waveforms that the device was asked to vibrate since the last call, oldest first.
+    std::vector<platform::Vibration> Felt();
 
     std::optional<platform::Store::Value> Get(const std::string& key);
     /// An absent value gives the fallback; one of another type throws.

@@ -36,7 +36,10 @@ void MoveOn(Player& player, const GameState& state) {
     const auto wayOut =
         std::ranges::find_if(state.buttons, [](const auto& path) { return path.ends_with("ExitButton"); });
     if (wayOut != state.buttons.end()) return player.Tap(*wayOut);
-    if (!state.buttons.empty() && !state.HasPage("UIPPAdd")) player.Tap(state.buttons.front());
+    // The vibrate switch leads nowhere, and turning it would change the game for the rest of the test.
+    const auto other = std::ranges::find_if(
+        state.buttons, [](const auto& path) { return !path.ends_with("HapticsButton"); });
+    if (other != state.buttons.end() && !state.HasPage("UIPPAdd")) player.Tap(*other);
 }
 
 bool WasWalletPointedOut(Player& player) {

@@ -12,6 +12,11 @@ constexpr double kPatienceSeconds = 3;
 
 }  // namespace
 
+void FeltVibrator::Play(const platform::Vibration& vibration) {
+    if (m_played.size() == kKept) m_played.erase(m_played.begin());
+    m_played.push_back(vibration);
+}
+
 HeadlessGame::HeadlessGame(const Options& options)
     : m_surfaceSize(options.surface),
       m_clock(options.utcMillis, platform::SystemClock().UtcOffsetSeconds(options.utcMillis)),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "platform/audio/audio_output.h"
@@ -15,6 +16,20 @@
 #include "platform/window.h"
 
 namespace vidovaro::playtest {
+
+/// Keeps the newest of the waveforms that it is asked to play, for a script to feel.
+class FeltVibrator final : public platform::Vibrator {
+public:
+    static constexpr std::size_t kKept = 64;
+
+    void Play(const platform::Vibration& vibration) override;
+    void Cancel() override {}
+    /// Oldest first, since the last call.
+    std::vector<platform::Vibration> Take() { return std::exchange(m_played, {}); }
+
+private:
+    std::vector<platform::Vibration> m_played;
+};
 
 /// The real game, with its real content and local services, on a virtual clock and without a display.
 /// The same options and calls give the same game.
@@ -38,6 +53,8 @@ public:
     explicit HeadlessGame(const Options& options);
 
     const Platform& GetPlatform() { return m_application.GetEngine().GetPlatform(); }
+    /// What the device was asked to vibrate since the last call, oldest first.
+    std::vector<platform::Vibration> TakeVibrations() { return m_vibrator.Take(); }
 
     /// Runs one frame, and then lets the requests in flight finish.
     void Step();
@@ -66,7 +83,7 @@ private:
     std::optional<platform::Window> m_surface;
     std::unique_ptr<platform::Renderer> m_renderer;
     platform::SilentAudioOutput m_audio;
-    platform::NullVibrator m_vibrator;
+    FeltVibrator m_vibrator;
     app::Application m_application;
     FrameObserver m_observer;
     bool m_started = false;

@@ -108,6 +108,15 @@ std::vector<Node*> ReachableButtons() {
     return nodes;
 }
 
+std::vector<Node*> TurnedButtons() {
+    std::vector<Node*> nodes;
+    for (const Button* button : Scenes::FindAll<Button>()) {
+        Node& node = button->Owner();
+        if (node.Rotation() != 0 && CentreIsInView(node)) nodes.push_back(&node);
+    }
+    return nodes;
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Text* text : Scenes::FindAll<Text>()) {

@@ -30,6 +30,8 @@ std::vector<std::string> AllPages();
 /// Top first.
 std::vector<std::string> EnabledPages();
 std::vector<Node*> ReachableButtons();
+/// Buttons in view that are turned from upright, as a refused one shakes its head.
+std::vector<Node*> TurnedButtons();
 /// Without markup.
 std::vector<std::string> VisibleTexts();
 

@@ -103,6 +103,7 @@ Interpreter::Command Interpreter::Find(std::string_view name) {
         {"resume", &Interpreter::Send<PauseEvent{false}>},
         {"size", &Interpreter::Size},
         {"state", &Interpreter::State},
+        {"felt", &Interpreter::Felt},
         {"get", &Interpreter::Get},
         {"set", &Interpreter::Set},
         {"keys", &Interpreter::Keys},
@@ -171,6 +172,17 @@ void Interpreter::State(std::string_view, Json& reply) {
     reply["buttons"] = Json::array();
     for (const Node* button : ReachableButtons()) reply["buttons"].push_back(PathOf(*button));
     reply["texts"] = VisibleTexts();
+    reply["turned"] = Json::array();
+    for (const Node* button : TurnedButtons()) reply["turned"].push_back(PathOf(*button));
+}
+
+void Interpreter::Felt(std::string_view, Json& reply) {
+    reply["vibrations"] = Json::array();
+    for (const platform::Vibration& vibration : m_game.TakeVibrations()) {
+        Json steps = Json::array();
+        for (const auto& [millis, amplitude] : vibration.steps) steps.push_back({millis, amplitude});
+        reply["vibrations"].push_back(std::move(steps));
+    }
 }
 
 void Interpreter::Get(std::string_view key, Json& reply) {

@@ -38,6 +38,7 @@ private:
     void Type(std::string_view text, Json& reply);
     void Size(std::string_view size, Json& reply);
     void State(std::string_view, Json& reply);
+    void Felt(std::string_view, Json& reply);
     void Get(std::string_view key, Json& reply);
     void Set(std::string_view keyAndValue, Json& reply);
     void Keys(std::string_view, Json& reply);

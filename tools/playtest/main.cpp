@@ -32,7 +32,9 @@ No frame runs before the first wait; from then on each input event takes one fra
   pause, resume        send the game to the background, where no frames run, and back
   size WxH             resize the window
   state                "pages" that are enabled, top first; "buttons" that a tap would reach;
-                       "texts" that are visible
+                       "texts" that are visible; "turned" buttons, as a refused one shakes its head
+  felt                 the "vibrations" played since the last felt, oldest first, each a list of
+                       [milliseconds, amplitude] steps (amplitude 0 is a pause)
   get KEY, keys        a stored "value" (null when absent); all stored "keys"
   set KEY JSON         store an integer, a float or a text
   open PAGE            enable a page by its class name; without one, list every page

@@ -3,12 +3,12 @@
 #include "content/dormant/deferred_page.h"
 #include "content/kit/kit.h"
 #include "content/popups/collect_parts.h"
-#include "framework/feedback/buy_button_behavior.h"
 #include "framework/localisation/localizer.h"
 #include "game/dormant/wheel/lucky_wheel.h"
 #include "game/dormant/wheel/spin_key_handler.h"
 #include "game/dormant/wheel/ui_lucky_spin.h"
 #include "game/player/game_user_data.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro::content {
 namespace {
@@ -102,7 +102,7 @@ void AddVideoOffer(UILuckySpin& page) {
     const auto watch = VideoButton(offer, "SpinWithAdButton", "MB_WATCH", Top(0, 262, 440, 130));
     LinkButton(offer, "NoThanksButton", "MENU_REWARD_DECLINE_TEXT", Body(38), Top(0, 378, 360, 70));
     page.m_spinAgainHolder = offer;
-    page.m_spinAgainButton = watch.node.Add<BuyButtonBehavior>();
+    page.m_spinAgainButton = watch.node.GetOrAdd<VideoAdButtonBehavior>();
 }
 
 void AddCounters(UILuckySpin& page) {

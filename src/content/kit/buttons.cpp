@@ -4,6 +4,7 @@
 
 #include "framework/touch/press_scale.h"
 #include "framework/touch/radius_touch_ui.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro::content {
 namespace {
@@ -75,7 +76,10 @@ LabelledButtonParts TextButton(Parent parent, std::string name, const Words& wor
 
 LabelledButtonParts VideoButton(Parent parent, std::string name, const Words& words, const Place& place,
                                 Hue hue) {
-    return TextButton(parent, std::move(name), words, hue, place, "kit/video");
+    const LabelledButtonParts parts = TextButton(parent, std::move(name), words, hue, place, "kit/video");
+    // Shaken when there is no video to show (CanWatchVideo).
+    parts.node.Add<VideoAdButtonBehavior>();
+    return parts;
 }
 
 LabelledButtonParts LinkButton(Parent parent, std::string name, const Words& words, const LabelStyle& style,

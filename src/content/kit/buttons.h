@@ -24,7 +24,8 @@ struct LabelledButtonParts {
 /// A glossy button, with an icon at the left of its label when one is named.
 LabelledButtonParts TextButton(Parent parent, std::string name, const Words& words, Hue hue,
                                const Place& place, std::string_view icon = {});
-/// The button that plays a rewarded video.
+/// The button that plays a rewarded video. It shakes its head, as a VideoAdButtonBehavior, when there is
+/// none.
 LabelledButtonParts VideoButton(Parent parent, std::string name, const Words& words, const Place& place,
                                 Hue hue = Hue::Blue);
 /// Words alone, for the lesser choice of a dialog.

@@ -92,7 +92,7 @@ VideoAdButtonBehavior& WobblingVideoButton(Parent parent, std::string name, cons
     const auto button = VideoButton(parent, std::move(name), words, MainButtonPlace());
     AddLightSweep(button);
     PopIn(button);
-    return button.node.Add<VideoAdButtonBehavior>();
+    return button.node.GetOrAdd<VideoAdButtonBehavior>();
 }
 
 void AddCollectButtons(CashPopup& page, Parent parent) {

@@ -73,7 +73,7 @@ void AddDailyQuestPage(Node& pages) {
             .button;
     page.m_videoAdButton =
         VideoButton(actions, "ResetNowAdButton", "MENU_QUEST_RESET_TEXT", At(0, 0, 430, 126))
-            .node.Add<VideoAdButtonBehavior>();
+            .node.GetOrAdd<VideoAdButtonBehavior>();
 }
 
 }  // namespace vidovaro::content

@@ -6,6 +6,7 @@
 #include "game/chips/chip_handler.h"
 #include "game/slot/slot_machine.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 
 namespace vidovaro {
 
@@ -40,7 +41,7 @@ void UIGetMoreChips::OnButtonClicked(Button& button) {
 }
 
 void UIGetMoreChips::WatchVideo() {
-    if (!IsVideoLoaded()) return m_watchAdsButton->StartBehaviour();
+    if (!CanWatchVideo({m_watchAdsButton})) return;
     TavrosiGameManager::I->ShowVideoAds(
         TavrosiGameManager::VideoPlace::GetMoreChips, [this](bool success) { OnRewared(success); },
         [this] { m_promised = PendingRewards::I().Promise(RewardKind::kChips, FREE_CHIPS, kCause); });

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 #include "prizes/collect/ui_give_pp_handler.h"
 #include "prizes/rules/pp_card_handler.h"
 
@@ -20,7 +21,7 @@ void UITask::OnButtonClicked(Button& button) {
     if (IsName(button, "ExitButton")) {
         if (TavrosiAllUIHandler::I->IsCurrMenu(typeid(UITask))) return TavrosiAllUIHandler::I->PopMenu();
         Enable(false);
-    } else if (NameContains(button, "GetButton") && node && node->CanCollect()) {
+    } else if (NameContains(button, "GetButton") && node && node->CanCollect() && CanWatchVideo(button)) {
         // Paid in the frame in which the video is counted, so that a kill cannot part the two.
         const auto ignoreAnswer = [](bool /*success*/) {};
         TavrosiGameManager::I->ShowVideoAds(TavrosiGameManager::VideoPlace::Mission, ignoreAnswer,

@@ -10,6 +10,7 @@
 #include "game/slot/slot_machine.h"
 #include "game/upgrade/ui_upgrade.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 #include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro {
@@ -79,7 +80,7 @@ void UIDailyQuest::GoTo(const QuestNode& node) {
 }
 
 void UIDailyQuest::ResetForVideo() {
-    if (!IsVideoLoaded()) return m_videoAdButton->StartBehaviour();
+    if (!CanWatchVideo({m_videoAdButton})) return;
     // The quests start over in the frame in which the video is counted, and the page shows them after.
     TavrosiGameManager::I->ShowVideoAds(
         TavrosiGameManager::VideoPlace::ResetDailyQuest,

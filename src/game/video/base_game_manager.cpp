@@ -34,7 +34,7 @@ bool BaseGameManager::ShowVideoAds(int p, int extraData, OnRewaredCallBack callB
     m_videoAdsExtraData = extraData;
     m_timeSinceFinished = m_timeOffScreen = 0;
     m_waittingForVideo = true;
-    m_videoStarted = MergeAdsHandler::Instance()->ShowRewardBasedVideo(false);
+    m_videoStarted = MergeAdsHandler::Instance()->ShowRewardBasedVideo(false, ++s_lastShow);
     return true;
 }
 
@@ -44,7 +44,7 @@ void BaseGameManager::OnFrame() {
     if (m_videoStarted && !ads.IsRewaredVideoFinished()) {
         m_timeSinceFinished = 0;
         m_timeOffScreen = ads.IsRewaredVideoOnScreen() ? 0 : m_timeOffScreen + Time::UnscaledDelta();
-        // Its end, should it come after all, finds the facade reset and no one waiting.
+        // Its end, should it come after all, is counted as watched but ends no later show.
         if (m_timeOffScreen >= kGiveUpSeconds) OnRewared(false);
         return;
     }

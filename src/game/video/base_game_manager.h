@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "sdk/mediation/show_id.h"
 
 namespace vidovaro {
 
@@ -38,6 +39,9 @@ protected:
 private:
     /// Runs the caller's part of the frame of the count, once.
     void NoteWatched();
+
+    /// Each request's show has an id of its own, so that no other show's end is taken for its end.
+    static inline ShowId s_lastShow = kNoShow;
 
     int m_videoAdsPosition = kNone;
     int m_videoAdsExtraData = kNone;

@@ -57,7 +57,7 @@ void CashPopup::OnPressed(Button& button) {
     }
 }
 
-void CashPopup::CollectAfterVideo(std::initializer_list<VideoAdButtonBehavior*> buttons) {
+void CashPopup::CollectAfterVideo(std::initializer_list<BuyButtonBehavior*> buttons) {
     Watch({.name = m_eventName,
            .onWatched = [this, grant = *m_canShowResult] { OweGrant(grant); },
            .onSuccess = [this] { Collect(); }},

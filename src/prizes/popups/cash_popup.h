@@ -41,7 +41,7 @@ protected:
     /// Credits the grant, with icons from `label`, and closes once they have landed.
     void CollectFrom(const Text& label);
     virtual void Collect() { CollectFrom(*m_ppPlusText); }
-    void CollectAfterVideo(std::initializer_list<VideoAdButtonBehavior*> buttons);
+    void CollectAfterVideo(std::initializer_list<BuyButtonBehavior*> buttons);
     /// Enters the offered grant in the ledger, unless it is there already.
     void OweGrant(const CanShowResult& grant);
     void OweCash(const CanShowResult& grant);

@@ -1,6 +1,7 @@
 #include "prizes/popups/reward_popup.h"
 
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 #include "prizes/collect/ui_give_pp_handler.h"
 #include "sdk/ads/video_ad_button_behavior.h"
 
@@ -22,13 +23,8 @@ void RewardPopup::OnDisable() {
     PayOwed();
 }
 
-void RewardPopup::Watch(Video video, std::initializer_list<VideoAdButtonBehavior*> buttons) {
-    if (!TavrosiGameManager::I || !IsVideoLoaded()) {
-        for (VideoAdButtonBehavior* button : buttons) {
-            if (button) button->StartBehaviour();
-        }
-        return;
-    }
+void RewardPopup::Watch(Video video, std::initializer_list<BuyButtonBehavior*> buttons) {
+    if (!CanWatchVideo(buttons)) return;
     auto owe = [popup = Handle(this), onWatched = std::move(video.onWatched)] {
         if (popup && onWatched) onWatched();
     };

@@ -6,11 +6,11 @@
 
 #include "framework/pages/ui_page.h"
 #include "game/rewards/pending_rewards.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 
 namespace vidovaro {
 
 class UIGivePPHandler;
-class VideoAdButtonBehavior;
 
 /// Base of the popups that pay a reward, at once or after a video. What the player has earned stands in the
 /// ledger of pending rewards until it is collected, and is paid if the popup closes or the game ends first.
@@ -42,7 +42,7 @@ protected:
     virtual void OnCollected() {}
 
     /// Wobbles the buttons instead when no video is loaded.
-    void Watch(Video video, std::initializer_list<VideoAdButtonBehavior*> buttons);
+    void Watch(Video video, std::initializer_list<BuyButtonBehavior*> buttons);
     void Owe(RewardId reward) { m_owed.push_back(reward); }
     /// For a caller that books all that is owed in this frame.
     void SettleOwed();

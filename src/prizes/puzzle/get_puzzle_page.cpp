@@ -102,7 +102,7 @@ void TavrosiGetPuzzlePage::OnButtonClicked(Button& button) {
     } else if (IsName(button, "PuzzlePieceButton")) {
         BuyPiece();
     } else if (IsName(button, "PPRedeemWatchButton")) {
-        WatchWalletVideo(*this, [this](bool success) { OnRewared(success); });
+        WatchWalletVideo(*this, button, [this](bool success) { OnRewared(success); });
     } else if (IsName(button, "WithDrawNowButton")) {
         Withdraw();
     }

@@ -84,7 +84,7 @@ void TavrosiRedeemEntityPage::OnRewared(bool success) {
 
 bool TavrosiRedeemEntityPage::OnStageButtonClicked(Button& button) {
     if (IsName(button, "PPRedeemWatchButton")) {
-        WatchWalletVideo(*this, [this](bool success) { OnRewared(success); });
+        WatchWalletVideo(*this, button, [this](bool success) { OnRewared(success); });
         return true;
     }
     auto* item = button.Owner().GetInParents<TavrosiPackageEntity>();

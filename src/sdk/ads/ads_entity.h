@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/mediation/show_id.h"
+
 namespace vidovaro {
 
 /// One ad network, as the ad facade sees it.
@@ -16,10 +18,11 @@ public:
     virtual bool IsInterstitialLoaded() = 0;
     virtual bool IsInterstitialShowing() = 0;
     virtual bool RequestRewardBasedVideo() = 0;
-    virtual bool ShowRewardBasedVideo(bool requestNew) = 0;
+    /// The show's results are reported with `show`.
+    virtual bool ShowRewardBasedVideo(bool requestNew, ShowId show) = 0;
     virtual bool IsRewardedVideoLoaded() = 0;
     virtual bool IsRewardedVideoShowing() = 0;
-    /// The video that was started has come on screen and has not left it.
+    /// The video that was started last has come on screen and has not left it.
     virtual bool IsRewardedVideoOnScreen() = 0;
     virtual void RequestOpenAd() = 0;
     virtual bool ShowOpenAd() = 0;

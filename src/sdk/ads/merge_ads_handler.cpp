@@ -36,8 +36,9 @@ void MergeAdsHandler::RegisterEntity() {
     try {
         TavrosiUploadAdsHandler& entity = TavrosiUploadAdsHandler::Instance();
         platform::Log("Initialize Fendrake Ads");
-        entity.m_OnVideoResult = [self = Handle<MergeAdsHandler>(this)](bool success, bool finished) {
-            if (self) self->OnZupVideoResult(success, finished);
+        entity.m_OnVideoResult = [self = Handle<MergeAdsHandler>(this)](ShowId show, bool success,
+                                                                        bool finished) {
+            if (self) self->OnZupVideoResult(show, success, finished);
         };
         m_adsList.push_back(&entity);
     } catch (const std::exception& error) {
@@ -67,9 +68,10 @@ bool MergeAdsHandler::IsRewardBasedVideoLoaded() const {
     return !NoVideo && FindEntity(&TavrosiAdsEntity::IsRewardedVideoLoaded);
 }
 
-bool MergeAdsHandler::ShowRewardBasedVideo(bool requestNew) {
+bool MergeAdsHandler::ShowRewardBasedVideo(bool requestNew, ShowId show) {
     TavrosiAdsEntity* entity = ChooseEntity(SHOW_RV_TYPE, &TavrosiAdsEntity::IsRewardedVideoLoaded);
-    if (!entity || !entity->ShowRewardBasedVideo(requestNew)) return false;
+    if (!entity || !entity->ShowRewardBasedVideo(requestNew, show)) return false;
+    m_show = show;
     m_showVideoAddFinished = false;
     m_showingVideoAdd = true;
     m_videoResult = VIDEO_AD_STATUS::WAITTING;
@@ -85,6 +87,7 @@ bool MergeAdsHandler::IsRewaredVideoOnScreen() const {
 }
 
 void MergeAdsHandler::ResetRewardedVideoFlags() {
+    m_show = kNoShow;
     m_showVideoAddFinished = false;
     m_showingVideoAdd = false;
     m_videoResult = VIDEO_AD_STATUS::INVALID;
@@ -97,7 +100,8 @@ void MergeAdsHandler::RequestRewaredVideo() {
     }
 }
 
-void MergeAdsHandler::OnZupVideoResult(bool success, bool finished) {
+void MergeAdsHandler::OnZupVideoResult(ShowId show, bool success, bool finished) {
+    if (show != m_show) return;
     if (!IsRewaredVideoShown()) m_videoResult = success ? VIDEO_AD_STATUS::SUCCESS : VIDEO_AD_STATUS::FAILED;
     if (finished) m_showVideoAddFinished = true;
 }

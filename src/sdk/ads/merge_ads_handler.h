@@ -34,8 +34,9 @@ public:
     // Rewarded videos
 
     bool IsRewardBasedVideoLoaded() const;
-    /// False when no entity starts a video; nothing changes then, and no end will be reported.
-    bool ShowRewardBasedVideo(bool requestNew);
+    /// Starts the show `show`, which the state below is then of. False when no entity starts a video;
+    /// nothing changes then, and no end will be reported.
+    bool ShowRewardBasedVideo(bool requestNew, ShowId show);
     bool IsRewaredVideoShowing() const;
     /// The video has been reported on screen, and neither its close nor its failure yet.
     bool IsRewaredVideoOnScreen() const;
@@ -44,8 +45,9 @@ public:
     bool IsRewaredVideoShown() const { return m_videoResult == VIDEO_AD_STATUS::SUCCESS; }
     void ResetRewardedVideoFlags();
     void RequestRewaredVideo();
-    /// An entity's report. A success is never taken back.
-    void OnZupVideoResult(bool success, bool finished);
+    /// An entity's report. Only that of the show started last counts here: the late end of one given up on
+    /// is the entity's to count, and ends nothing here. A success is never taken back.
+    void OnZupVideoResult(ShowId show, bool success, bool finished);
 
     // Interstitials
 
@@ -101,6 +103,8 @@ private:
     bool m_showingVideoAdd = false;
     bool m_showVideoAddFinished = false;
     VIDEO_AD_STATUS m_videoResult = VIDEO_AD_STATUS::INVALID;
+    /// The rewarded video started last, until the flags are reset.
+    ShowId m_show = kNoShow;
     bool m_firstAdShown = false;
     bool m_isFirstPlay = true;
     bool m_isBannerShowing = false;

@@ -39,11 +39,13 @@ bool TavrosiUploadAdsHandler::IsInterstitialLoaded() {
     return TavrosiSDKAd::Instance().HasInterstitial();
 }
 
-bool TavrosiUploadAdsHandler::ShowRewardBasedVideo(bool /*requestNew*/) {
+bool TavrosiUploadAdsHandler::ShowRewardBasedVideo(bool /*requestNew*/, ShowId show) {
     if (!IsRewardedVideoLoaded()) return false;
-    TavrosiSDKAd::Instance().ShowReward(m_rewardedVideoId);
+    m_show = show;
+    m_unendedShows.push_back(show);
     m_videoStatus = AdStatus::Started;
     m_videoOnScreen = false;
+    TavrosiSDKAd::Instance().ShowReward(m_rewardedVideoId, show);
     return true;
 }
 
@@ -81,23 +83,34 @@ void TavrosiUploadAdsHandler::OnUpdate() {
     TavrosiUploadSDKHelper::Instance().OnUpdate();
 }
 
-void TavrosiUploadAdsHandler::onRewardedVideoAdPlayStart() {
+void TavrosiUploadAdsHandler::onRewardedVideoAdPlayStart(ShowId show) {
+    if (show != m_show) return;
     m_videoStatus = AdStatus::Started;
     m_videoOnScreen = true;
 }
 
-void TavrosiUploadAdsHandler::onRewardedVideoAdPlayFail() {
-    if (IsRewardedVideoShowing()) m_videoStatus = AdStatus::Closed;
-    m_videoOnScreen = false;
-    if (m_OnVideoResult) m_OnVideoResult(false, true);
+void TavrosiUploadAdsHandler::onRewardedVideoAdPlayFail(ShowId show) {
+    if (!End(show)) return;
+    if (show == m_show) {
+        if (IsRewardedVideoShowing()) m_videoStatus = AdStatus::Closed;
+        m_videoOnScreen = false;
+    }
+    if (m_OnVideoResult) m_OnVideoResult(show, false, true);
 }
 
-void TavrosiUploadAdsHandler::onRewardedVideoClosed(bool isReward) {
-    m_videoOnScreen = false;
-    if (std::exchange(m_videoStatus, AdStatus::Shown) == AdStatus::Shown) return;
+void TavrosiUploadAdsHandler::onRewardedVideoClosed(ShowId show, bool isReward) {
+    if (!End(show)) return;
+    if (show == m_show) {
+        m_videoStatus = AdStatus::Shown;
+        m_videoOnScreen = false;
+    }
     TavrosiSDKMoreApi::IncShowAdNumber();
     if (GameHooks::onVideoWatched) GameHooks::onVideoWatched();
-    if (m_OnVideoResult) m_OnVideoResult(isReward, true);
+    if (m_OnVideoResult) m_OnVideoResult(show, isReward, true);
+}
+
+bool TavrosiUploadAdsHandler::End(ShowId show) {
+    return std::erase(m_unendedShows, show) > 0;
 }
 
 void TavrosiUploadAdsHandler::onAppOpenAdShow() {

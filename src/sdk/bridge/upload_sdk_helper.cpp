@@ -78,23 +78,26 @@ void TavrosiUploadSDKHelper::SetAttributionInfoListener() {
     m_isAttSet = true;
 }
 
-void TavrosiUploadSDKHelper::onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo&) {
+void TavrosiUploadSDKHelper::onRewardedVideoAdPlayStart(const std::string& unitId, ShowId show,
+                                                        const CallbackInfo&) {
     Trace(__func__, unitId);
-    if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayStart();
+    if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayStart(show);
 }
 
-void TavrosiUploadSDKHelper::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&,
-                                                       const std::string&) {
+void TavrosiUploadSDKHelper::onRewardedVideoAdPlayFail(const std::string& unitId, ShowId show,
+                                                       const std::string&, const std::string&) {
     Trace(__func__, unitId);
-    if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayFail();
+    if (m_adsHandler) m_adsHandler->onRewardedVideoAdPlayFail(show);
 }
 
-void TavrosiUploadSDKHelper::onRewardedVideoAdPlayClosed(const std::string& unitId, const CallbackInfo&) {
+void TavrosiUploadSDKHelper::onRewardedVideoAdPlayClosed(const std::string& unitId, ShowId show,
+                                                         const CallbackInfo&) {
     Trace(__func__, unitId);
-    if (m_adsHandler) m_adsHandler->onRewardedVideoClosed(/*isReward=*/true);
+    if (m_adsHandler) m_adsHandler->onRewardedVideoClosed(show, /*isReward=*/true);
 }
 
-void TavrosiUploadSDKHelper::onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo&) {
+void TavrosiUploadSDKHelper::onRewardedVideoAdPlayClicked(const std::string& unitId, ShowId /*show*/,
+                                                          const CallbackInfo&) {
     Trace(__func__, unitId);
 }
 

@@ -30,11 +30,11 @@ public:
 private:
     TavrosiUploadSDKHelper();
 
-    void onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo&) override;
-    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string&,
+    void onRewardedVideoAdPlayStart(const std::string& unitId, ShowId show, const CallbackInfo&) override;
+    void onRewardedVideoAdPlayFail(const std::string& unitId, ShowId show, const std::string&,
                                    const std::string&) override;
-    void onRewardedVideoAdPlayClosed(const std::string& unitId, const CallbackInfo&) override;
-    void onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo&) override;
+    void onRewardedVideoAdPlayClosed(const std::string& unitId, ShowId show, const CallbackInfo&) override;
+    void onRewardedVideoAdPlayClicked(const std::string& unitId, ShowId show, const CallbackInfo&) override;
     void onInterstitialAdShow(const std::string& unitId, const CallbackInfo&) override;
     void onInterstitialAdClose(const std::string& unitId, const CallbackInfo&) override;
     void onInterstitialAdClick(const std::string& unitId, const CallbackInfo&) override;

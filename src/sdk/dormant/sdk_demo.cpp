@@ -33,7 +33,7 @@ void TavrosiSDKDemo::InnerStart() {
 void TavrosiSDKDemo::AddAdButtons() {
     AddButtion("hasReward",
                [this] { GuiLog(Format("call hasRewardedVideo {0}", BoolText(Adapter().HasReward()))); });
-    AddCall("showRewardVideoAd", "call showRewardVideoAd ", [] { Adapter().ShowReward(kAdEntry); });
+    AddCall("showRewardVideoAd", "call showRewardVideoAd ", [] { Adapter().ShowReward(kAdEntry, kNoShow); });
     AddButtion("hasInterstitial", [this] {
         GuiLog(Format("call hasInterstitial {0} ", BoolText(Adapter().HasInterstitial())));
     });

@@ -23,13 +23,13 @@ private:
     void AddCall(std::string name, std::string log, std::function<void()> action);
     static void SetListeners(TavrosiSDKDemo* panel);
 
-    void onRewardedVideoAdPlayStart(UnitId, Ad) override { AddLog("reward video start"); }
-    void onRewardedVideoAdPlayFail(UnitId, const std::string&, const std::string&) override {
+    void onRewardedVideoAdPlayStart(UnitId, ShowId, Ad) override { AddLog("reward video start"); }
+    void onRewardedVideoAdPlayFail(UnitId, ShowId, const std::string&, const std::string&) override {
         AddLog("reward video play fail");
     }
-    void onRewardedVideoAdPlayClosed(UnitId, Ad) override { AddLog("reward video close "); }
-    void onRewardedVideoAdPlayClicked(UnitId, Ad) override { AddLog("reward video click"); }
-    void onRewarded(UnitId, Ad) override { AddLog("reward video on reward"); }
+    void onRewardedVideoAdPlayClosed(UnitId, ShowId, Ad) override { AddLog("reward video close "); }
+    void onRewardedVideoAdPlayClicked(UnitId, ShowId, Ad) override { AddLog("reward video click"); }
+    void onRewarded(UnitId, ShowId, Ad) override { AddLog("reward video on reward"); }
     void onInterstitialAdShow(UnitId, Ad) override { AddLog("Interstitial ad show"); }
     void onInterstitialAdClose(UnitId, Ad) override { AddLog("Interstitial close"); }
     void onInterstitialAdClick(UnitId, Ad) override { AddLog("Interstitial ad click"); }

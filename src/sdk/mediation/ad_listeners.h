@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sdk/core/json_text.h"
+#include "sdk/mediation/show_id.h"
 
 namespace vidovaro {
 
@@ -17,19 +18,20 @@ public:
     virtual TextMap GetAdditionInfo() const = 0;
 };
 
-// What the game hears of each kind of ad. The first argument is always the ad unit id. All but the banner's
-// listener are called on the main thread, a frame after the event has reached it.
+// What the game hears of each kind of ad. The first argument is always the ad unit id; the rewarded video's
+// second is the show that the event is of (the id it was shown with). All but the banner's listener are
+// called on the main thread, a frame after the event has reached it.
 
 class TavrosiSDKRewardedVideoListener {
 public:
     virtual ~TavrosiSDKRewardedVideoListener() = default;
 
-    virtual void onRewardedVideoAdPlayStart(const std::string&, const CallbackInfo&) {}
-    virtual void onRewardedVideoAdPlayFail(const std::string&, const std::string& /*code*/,
+    virtual void onRewardedVideoAdPlayStart(const std::string&, ShowId, const CallbackInfo&) {}
+    virtual void onRewardedVideoAdPlayFail(const std::string&, ShowId, const std::string& /*code*/,
                                            const std::string& /*message*/) {}
-    virtual void onRewardedVideoAdPlayClosed(const std::string&, const CallbackInfo&) {}
-    virtual void onRewardedVideoAdPlayClicked(const std::string&, const CallbackInfo&) {}
-    virtual void onRewarded(const std::string&, const CallbackInfo&) {}
+    virtual void onRewardedVideoAdPlayClosed(const std::string&, ShowId, const CallbackInfo&) {}
+    virtual void onRewardedVideoAdPlayClicked(const std::string&, ShowId, const CallbackInfo&) {}
+    virtual void onRewarded(const std::string&, ShowId, const CallbackInfo&) {}
 };
 
 class TavrosiSDKInterstitialAdListener {

@@ -46,7 +46,7 @@ public:
     }
 
     bool HasReward() const override { return m_rewardCon.IsReady(); }
-    void ShowReward(std::string_view /*adEntry*/) override { m_rewardCon.Show(); }
+    void ShowReward(std::string_view /*adEntry*/, ShowId show) override { m_rewardCon.Show(show); }
     bool HasInterstitial() const override { return m_interCon.IsReady(); }
     void ShowInterstitial(std::string_view /*adEntry*/) override { m_interCon.Show(); }
     void ShowOrReShowBanner() override { m_bannerCon.SetVisible(true); }

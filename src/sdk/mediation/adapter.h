@@ -30,7 +30,8 @@ public:
 
     /// `adEntry` names the place in the game that asks. It does not choose the ad.
     virtual bool HasReward() const = 0;
-    virtual void ShowReward(std::string_view adEntry) = 0;
+    /// Every event of the show reaches the rewarded-video listener with `show`.
+    virtual void ShowReward(std::string_view adEntry, ShowId show) = 0;
     virtual bool HasInterstitial() const = 0;
     virtual void ShowInterstitial(std::string_view adEntry) = 0;
     virtual void ShowOrReShowBanner() = 0;

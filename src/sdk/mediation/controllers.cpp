@@ -39,8 +39,8 @@ bool FullScreenAdController::IsReady() const {
     return m_service && m_service->IsReady(m_kind, m_placementId);
 }
 
-void FullScreenAdController::Show() {
-    if (m_service) m_service->Show(m_kind, m_placementId);
+void FullScreenAdController::Show(ShowId show) {
+    if (m_service) m_service->Show(m_kind, m_placementId, show);
 }
 
 void FullScreenAdController::OnNotification(const AdNotification& notification) {
@@ -69,13 +69,15 @@ void FullScreenAdController::LoadAfterBackOff() {
 
 void MediationRewardController::Forward(const AdNotification& notification) const {
     const std::string& unitId = notification.unitId;
+    const ShowId show = notification.show;
     const MediationCallback info(notification.info);
     switch (notification.event) {
-        case Event::Displayed: return events.onRewardedVideoAdPlayStart(unitId, info);
-        case Event::DisplayFailed: return events.onRewardedVideoAdPlayFail(unitId, notification.error, "");
-        case Event::Clicked: return events.onRewardedVideoAdPlayClicked(unitId, info);
-        case Event::Hidden: return events.onRewardedVideoAdPlayClosed(unitId, info);
-        case Event::RewardReceived: return events.onRewarded(unitId, info);
+        case Event::Displayed: return events.onRewardedVideoAdPlayStart(unitId, show, info);
+        case Event::DisplayFailed:
+            return events.onRewardedVideoAdPlayFail(unitId, show, notification.error, "");
+        case Event::Clicked: return events.onRewardedVideoAdPlayClicked(unitId, show, info);
+        case Event::Hidden: return events.onRewardedVideoAdPlayClosed(unitId, show, info);
+        case Event::RewardReceived: return events.onRewarded(unitId, show, info);
         default: return;
     }
 }

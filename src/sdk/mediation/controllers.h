@@ -19,7 +19,8 @@ public:
     /// A placement id of fewer than four characters leaves the kind switched off.
     virtual void Init(MediationService& service, const std::string& placementId);
     bool IsReady() const;
-    void Show();
+    /// Every notification of the show carries `show`.
+    void Show(ShowId show = kNoShow);
 
 protected:
     FullScreenAdController(TavrosiSDKAdType kind, const char* logName) : m_kind(kind), m_logName(logName) {}

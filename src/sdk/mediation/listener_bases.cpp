@@ -37,33 +37,36 @@ void AdEventLog::RunNextFrame(std::function<void()> action) {
         [action = std::move(action)] { TavrosiSDKBase::RunOnMainThread(action); });
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayStart(const std::string& unitId,
+void BaseRewardListener::onRewardedVideoAdPlayStart(const std::string& unitId, ShowId show,
                                                     const MediationCallback& info) const {
     LogShow(unitId, info);
-    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayStart, unitId, info);
+    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayStart, unitId, show, info);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
+void BaseRewardListener::onRewardedVideoAdPlayFail(const std::string& unitId, ShowId show,
+                                                   const std::string& code,
                                                    const std::string& message) const {
     Trace("failed to show", unitId);
-    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayFail, unitId, code, message);
+    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayFail, unitId, show, code,
+                     message);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayClosed(const std::string& unitId,
+void BaseRewardListener::onRewardedVideoAdPlayClosed(const std::string& unitId, ShowId show,
                                                      const MediationCallback& info) const {
     Trace("closed", unitId);
-    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClosed, unitId, info);
+    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClosed, unitId, show, info);
 }
 
-void BaseRewardListener::onRewardedVideoAdPlayClicked(const std::string& unitId,
+void BaseRewardListener::onRewardedVideoAdPlayClicked(const std::string& unitId, ShowId show,
                                                       const MediationCallback& info) const {
     LogClick(unitId, info);
-    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClicked, unitId, info);
+    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewardedVideoAdPlayClicked, unitId, show, info);
 }
 
-void BaseRewardListener::onRewarded(const std::string& unitId, const MediationCallback& info) const {
+void BaseRewardListener::onRewarded(const std::string& unitId, ShowId show,
+                                    const MediationCallback& info) const {
     Trace("rewarded", unitId);
-    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewarded, unitId, info);
+    DeliverNextFrame(&TavrosiSDKRewardedVideoListener::onRewarded, unitId, show, info);
 }
 
 void BaseIntersitialListener::onInterstitialAdShow(const std::string& unitId,

@@ -71,12 +71,15 @@ class BaseRewardListener final : public BaseAdListener<TavrosiSDKRewardedVideoLi
 public:
     BaseRewardListener() : BaseAdListener("BaseRewardListener", TavrosiSDKAdType::reward) {}
 
-    void onRewardedVideoAdPlayStart(const std::string& unitId, const MediationCallback& info) const;
-    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
+    void onRewardedVideoAdPlayStart(const std::string& unitId, ShowId show,
+                                    const MediationCallback& info) const;
+    void onRewardedVideoAdPlayFail(const std::string& unitId, ShowId show, const std::string& code,
                                    const std::string& message) const;
-    void onRewardedVideoAdPlayClosed(const std::string& unitId, const MediationCallback& info) const;
-    void onRewardedVideoAdPlayClicked(const std::string& unitId, const MediationCallback& info) const;
-    void onRewarded(const std::string& unitId, const MediationCallback& info) const;
+    void onRewardedVideoAdPlayClosed(const std::string& unitId, ShowId show,
+                                     const MediationCallback& info) const;
+    void onRewardedVideoAdPlayClicked(const std::string& unitId, ShowId show,
+                                      const MediationCallback& info) const;
+    void onRewarded(const std::string& unitId, ShowId show, const MediationCallback& info) const;
 };
 
 class BaseIntersitialListener final : public BaseAdListener<TavrosiSDKInterstitialAdListener> {

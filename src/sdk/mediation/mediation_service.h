@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "sdk/mediation/show_id.h"
 
 namespace vidovaro {
 
@@ -35,8 +36,9 @@ struct AdNotification {
 
     Event event = Event::Loaded;
     std::string unitId;
-    AdInfo info;        ///< Of every event but the two failures.
-    std::string error;  ///< Of the two failures.
+    AdInfo info;            ///< Of every event but the two failures.
+    std::string error;      ///< Of the two failures.
+    ShowId show = kNoShow;  ///< The show that the event is of: the id that Show was given. None for loads.
 };
 
 /// The provider that fetches and displays ads. It may notify on any thread, and its operations may be called
@@ -61,7 +63,8 @@ public:
     /// For rewarded, interstitial and app-open ads.
     virtual void Load(TavrosiSDKAdType kind, const std::string& placementId) = 0;
     virtual bool IsReady(TavrosiSDKAdType kind, const std::string& placementId) const = 0;
-    virtual void Show(TavrosiSDKAdType kind, const std::string& placementId) = 0;
+    /// Every notification of this show, from its display or failure to its end, carries `show`.
+    virtual void Show(TavrosiSDKAdType kind, const std::string& placementId, ShowId show) = 0;
 
     /// The banner loads by itself and stays hidden until it is shown.
     virtual void CreateBanner(const std::string& placementId, BannerPosition position, Color background) = 0;

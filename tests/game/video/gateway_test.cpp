@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
 #include "framework/pages/text_popup_menu.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
+#include "prizes/puzzle/get_puzzle_page.h"
+#include "sdk/ads/video_ad_button_behavior.h"
 #include "sdk/bridge/game_hooks.h"
 #include "sdk/core/outside_services.h"
 #include "sdk/mediation/mediation_service.h"
@@ -98,6 +102,37 @@ TEST_F(Gateway, SaysSoWhenNoVideoIsLoadedAndNeverCallsBack) {
     EXPECT_THAT(m_answers, IsEmpty());
 }
 
+TEST_F(Gateway, AVideoButtonShakesWithTheFailureHapticOnlyWhenThereIsNoVideo) {
+    Launch(Prizes::Off);
+    Node& shown = NewNode();
+    Node& hidden = NewNode().SetActive(false);
+    auto& pressed = shown.Add<Button>();
+    shown.Add<VideoAdButtonBehavior>();
+    auto& other = shown.AddChild("Other").Add<BuyButtonBehavior>();
+    auto& inactive = hidden.Add<BuyButtonBehavior>();
+    RunFrames();
+    m_vibrator.played.clear();
+
+    EXPECT_TRUE(CanWatchVideo(pressed));
+    EXPECT_TRUE(CanWatchVideo({&other, &inactive}));
+    RunSeconds(0.1);
+    EXPECT_THAT(m_vibrator.played, IsEmpty());
+    EXPECT_EQ(shown.Rotation(), 0);
+
+    Ads().NoVideo = true;
+    EXPECT_FALSE(CanWatchVideo(pressed));
+    RunSeconds(0.1);
+    EXPECT_NE(shown.Rotation(), 0);
+    EXPECT_THAT(m_vibrator.played, testing::SizeIs(1));
+    EXPECT_FALSE(CanWatchVideo({&other, &inactive, nullptr}));
+    RunSeconds(0.1);
+    EXPECT_NE(other.Owner().Rotation(), 0);
+    EXPECT_THAT(m_vibrator.played, testing::SizeIs(2)) << "an inactive button neither shakes nor buzzes";
+    RunSeconds(1);
+    EXPECT_EQ(shown.Rotation(), 0);
+    EXPECT_FALSE(IsWaitingForVideo() || IsNoticeShown()) << "and nothing else happens";
+}
+
 /// Its video is ready for a number of queries, and then expires.
 struct ExpiringMediation final : MediationService {
     std::string Name() const override { return "expiring"; }
@@ -108,7 +143,9 @@ struct ExpiringMediation final : MediationService {
     void ShowDebugger() override {}
     void Load(TavrosiSDKAdType, const std::string&) override {}
     bool IsReady(TavrosiSDKAdType, const std::string&) const override { return queriesLeft-- > 0; }
-    void Show(TavrosiSDKAdType, const std::string&) override { ADD_FAILURE() << "the video was shown"; }
+    void Show(TavrosiSDKAdType, const std::string&, ShowId) override {
+        ADD_FAILURE() << "the video was shown";
+    }
     void CreateBanner(const std::string&, BannerPosition, Color) override {}
     void SetBannerVisible(const std::string&, bool) override {}
 
@@ -141,6 +178,45 @@ TEST_F(Gateway, GivesUpOnAVideoAMinuteOffScreenSaysSoAndIgnoresItsLateEnd) {
     EXPECT_THAT(m_answers, ElementsAre("late watched", "absent failed"));
     EXPECT_THAT(m_watchedCounts, ElementsAre(1));
     EXPECT_FALSE(Ads().IsRewaredVideoFinished());
+}
+
+TEST_F(Gateway, TheLateEndOfAVideoGivenUpOnCountsButEndsAndPaysNoLaterVideo) {
+    static test::ScriptedMediation mediation;
+    OutsideServices::mediation = &mediation;
+    Launch(Prizes::Off);
+    NoteTheCount();
+    ASSERT_TRUE(Ask("given up"));
+    RunSeconds(61);
+    ASSERT_THAT(m_answers, ElementsAre("given up failed"));
+    ASSERT_TRUE(ReadTheNotice());
+    mediation.Report(test::ScriptedMediation::Event::Loaded, kNoShow);
+    ASSERT_TRUE(Ask("next"));
+    ASSERT_THAT(mediation.shows, testing::SizeIs(2));
+    const auto [givenUp, next] = std::pair(mediation.shows[0], mediation.shows[1]);
+    ASSERT_NE(givenUp, next);
+    mediation.Report(test::ScriptedMediation::Event::Displayed, next);
+
+    mediation.Report(test::ScriptedMediation::Event::Displayed, givenUp);
+    mediation.Close(givenUp);
+    RunSeconds(1);
+    EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 1) << "the late end counts toward orders";
+    EXPECT_EQ(TavrosiGetPuzzlePage::GetAdsCount(), 1) << "and toward the next piece";
+    EXPECT_THAT(m_watchedCounts, IsEmpty()) << "but pays nothing";
+    EXPECT_THAT(m_answers, ElementsAre("given up failed"));
+    RunSeconds(90);
+    EXPECT_TRUE(IsWaitingForVideo()) << "the next video is still on screen";
+
+    mediation.Close(next);
+    RunSeconds(1);
+    mediation.Close(next);
+    mediation.Close(givenUp);
+    RunSeconds(1);
+    EXPECT_THAT(m_answers, ElementsAre("given up failed", "next watched"));
+    EXPECT_THAT(m_watchedCounts, ElementsAre(2)) << "paid once, for its own end";
+    ASSERT_THAT(m_countFrames, testing::SizeIs(2));
+    EXPECT_THAT(m_watchedFrames, ElementsAre(m_countFrames[1])) << "and saved with its count";
+    EXPECT_EQ(TavrosiSDKMoreApi::GetShowAdNumber(), 2) << "an end told again is not counted again";
+    EXPECT_FALSE(IsNoticeShown());
 }
 
 TEST_F(Gateway, AnswersFailureAndSaysSoWhenALoadedVideoNeverStarts) {

@@ -36,9 +36,9 @@ protected:
 };
 
 TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
-    EXPECT_FALSE(Ads().ShowRewardBasedVideo(false)) << "nothing is loaded yet";
+    EXPECT_FALSE(Ads().ShowRewardBasedVideo(false, 1)) << "nothing is loaded yet";
     StartSdk();
-    ASSERT_TRUE(Ads().ShowRewardBasedVideo(false));
+    ASSERT_TRUE(Ads().ShowRewardBasedVideo(false, 1));
     EXPECT_FALSE(Ads().IsRewaredVideoOnScreen()) << "until it is reported displayed";
     RunSeconds(1);
     EXPECT_TRUE(Ads().IsRewaredVideoShowing() && Ads().IsRewaredVideoOnScreen());
@@ -48,7 +48,7 @@ TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
     CloseVideo();
     closeAgain();
     RunSeconds(4);
-    Ads().OnZupVideoResult(false, true);
+    Ads().OnZupVideoResult(1, false, true);
     EXPECT_FALSE(Ads().IsRewaredVideoOnScreen());
 
     EXPECT_TRUE(Ads().IsRewaredVideoFinished() && Ads().IsRewaredVideoShown());
@@ -61,14 +61,14 @@ TEST_F(Videos, AClosedVideoSucceedsCountsOnceAndIsReplaced) {
                     R"("mediationType":"local","unitId":"sample-reward","adtype":"reward"})"));
 
     Ads().ResetRewardedVideoFlags();
-    Ads().OnZupVideoResult(false, true);
+    Ads().OnZupVideoResult(1, false, true);
     EXPECT_FALSE(Ads().IsRewaredVideoFinished()) << "no video was started";
 }
 
 TEST_F(Videos, AVideoThatFailsToShowEndsInFailureAndDoesNotCount) {
     StartSdk();
     m_providers.Mediation().SetFault(Fault::FailToShow);
-    ASSERT_TRUE(Ads().ShowRewardBasedVideo(false));
+    ASSERT_TRUE(Ads().ShowRewardBasedVideo(false, 1));
     RunSeconds(0.2);
 
     EXPECT_TRUE(Ads().IsRewaredVideoFinished());
@@ -88,7 +88,7 @@ TEST_F(Videos, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
 
     m_providers.Mediation().SetFault(Fault::None);
     ASSERT_TRUE(RunUntil([] { return Ads().IsRewardBasedVideoLoaded(); }, 64));
-    Ads().ShowRewardBasedVideo(false);
+    Ads().ShowRewardBasedVideo(false, 1);
     m_http.requests.clear();
     m_providers.Mediation().SetFault(Fault::FailToLoad);
     CloseVideo();
@@ -102,7 +102,7 @@ TEST_F(Videos, NotificationsThatRaceWithTheFramesLoseNoVideo) {
     m_pump->waits = false;
     for (int video = 0; video < kVideos; ++video) {
         ASSERT_TRUE(RunUntil([] { return Ads().IsRewardBasedVideoLoaded(); }, kPatience));
-        ASSERT_TRUE(Ads().ShowRewardBasedVideo(false));
+        ASSERT_TRUE(Ads().ShowRewardBasedVideo(false, video + 1));
         CloseVideo();
         ASSERT_TRUE(RunUntil([] { return Ads().IsRewaredVideoFinished(); }, kPatience));
         Ads().ResetRewardedVideoFlags();

@@ -91,7 +91,7 @@ TEST_F(SdkWithoutConfiguration, SaysSoAndOpensTheRewardRulesWithoutAdsOrAttribut
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("startupConfig")));
     EXPECT_TRUE(TavrosiSDKMoreSdk::instance->IsOpen());
     EXPECT_FALSE(Ads().IsRewardBasedVideoLoaded());
-    EXPECT_FALSE(Ads().ShowRewardBasedVideo(false));
+    EXPECT_FALSE(Ads().ShowRewardBasedVideo(false, 1));
 }
 
 }  // namespace

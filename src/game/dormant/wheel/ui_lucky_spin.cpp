@@ -6,6 +6,7 @@
 #include "game/dormant/wheel/spin_key_handler.h"
 #include "game/player/game_user_data.h"
 #include "game/video/game_manager.h"
+#include "game/video/watch_button.h"
 #include "prizes/collect/ui_give_pp_handler.h"
 #include "sdk/ads/merge_ads_handler.h"
 #include "sdk/ads/ui_showing_iad.h"
@@ -70,7 +71,7 @@ void UILuckySpin::OnBackButtonDown() {
 }
 
 void UILuckySpin::WatchForKey() {
-    if (!TavrosiGameManager::I || !IsVideoLoaded()) return m_spinAgainButton->StartBehaviour();
+    if (!CanWatchVideo({m_spinAgainButton})) return;
     TavrosiGameManager::I->ShowVideoAds(
         TavrosiGameManager::VideoPlace::MoreSpin,
         [page = Handle(this)](bool success) {
