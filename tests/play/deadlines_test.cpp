@@ -172,10 +172,7 @@ TEST_F(Deadlines, AVideoWatchedOfflineIsCountedAndStoredTogetherOrNotAtAllWhenev
         const std::int64_t watched = m_player.GetInt(kVideosWatched);
         m_player.Open("UIGetMoreChips");
         m_player.Press("UIGetMoreChips/WatchAdsButton");
-        m_player.Press("CloseVideoButton");
-        m_player.Do(Format("kill frame {0}", frames));
-        EXPECT_THROW(m_player.Wait(1), GameKilled);
-        m_player.Restart();
+        KillAfterTheVideoCloses(m_player, frames);
         ReturnToMachine(m_player);
         const bool counted = m_player.GetInt(kVideosWatched) > watched;
         EXPECT_EQ(Waits(watched + 1), counted) << "killed in frame " << frames;

@@ -159,10 +159,7 @@ TEST(SlotMachinePlay, AKillJustAfterAVideoClosesLosesNeitherItsCountNorItsChips)
         player.Set(kChips, 0);
         player.Press(kSpin);
         player.Press("UIGetMoreChips/WatchAdsButton");
-        player.Press("CloseVideoButton");
-        player.Do(Format("kill frame {0}", frames));
-        EXPECT_THROW(player.Wait(1), GameKilled);
-        player.Restart();
+        KillAfterTheVideoCloses(player, frames);
         WaitForMachine(player);
         player.Wait(3);
         const std::int64_t counted = player.GetInt(kVideosWatched) - watched;

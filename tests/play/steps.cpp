@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/core/settings.h"
 #include "framework/records/saver.h"
 
@@ -88,6 +89,13 @@ void WatchVideo(Player& player, const std::string& button) {
 
 void Crash(Player& player) {
     player.Kill();
+    player.Restart();
+}
+
+void KillAfterTheVideoCloses(Player& player, int frames) {
+    player.Press("CloseVideoButton");
+    player.Do(Format("kill frame {0}", frames));
+    EXPECT_THROW(player.Wait(1), GameKilled);
     player.Restart();
 }
 

@@ -23,6 +23,8 @@ void OpenPrizes(Player& player, const std::string& topBarButton);
 void WatchVideo(Player& player, const std::string& button);
 /// Kills the game and launches it again.
 void Crash(Player& player);
+/// Closes the video that plays, kills the game in the `frames`th frame after, and launches it again.
+void KillAfterTheVideoCloses(Player& player, int frames);
 
 /// Collects, plays or closes whatever is open or opens, until the slot machine and the top bar are free.
 void ReturnToMachine(Player& player);

@@ -102,7 +102,8 @@ TEST_P(MissionRestarts, AFinishedQuestKeepsItsRewardUntilCollectedAndThenStartsO
 
     relaunched.GetMission(Type::UseChip)->Collect();
     relaunched.Save();
-    const Mission& restarted = *MissionHandler().GetMission(Type::UseChip);
+    MissionHandler reloaded;
+    const Mission& restarted = *reloaded.GetMission(Type::UseChip);
     EXPECT_EQ(restarted.GetRemainingText(), "0/20") << "it starts over on its own";
     EXPECT_FALSE(restarted.m_isCollected);
     EXPECT_FALSE(restarted.m_isCarriedOver);
