@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/format.h"
 #include "play/steps.h"
 
 namespace vidovaro::test {
