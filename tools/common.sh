@@ -31,11 +31,12 @@ install_packages() {
         apt-get install -qq --yes --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: builds in build/PRESET; everything, when no target is named.
+# build PRESET [TARGET...]: builds in build/PRESET; when no target is named, what its build preset names, or
+# everything.
 build() {
     local preset=$1
     shift
     # Configuring every time picks up packages that were installed since.
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
