@@ -22,13 +22,6 @@ namespace {
 
 constexpr std::array kHostSettings{"timeHost", "rewardRulesHost", "logHost"};
 
-/// As "SCHEME://NAME[:PORT]", to which a path can be appended; HTTPS when no scheme is given.
-std::string HostUrl(std::string host) {
-    if (host.find("://") == std::string::npos) host = "https://" + host;
-    if (host.ends_with('/')) host.pop_back();
-    return host;
-}
-
 bool HasLocalHost(const Settings& settings) {
     return std::ranges::any_of(
         kHostSettings, [&](const char* host) { return platform::IsLoopbackUrl(settings.Text(host)); });
@@ -36,28 +29,16 @@ bool HasLocalHost(const Settings& settings) {
 
 }  // namespace
 
-Settings LoadSettings(const std::optional<std::string>& file) {
-    Settings settings = Settings::Bundled();
-    if (!file) return settings;
-    const auto text = platform::ReadFile(*file);
-    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
-    settings.Merge(*text, *file);
-    // Every request to such a host would fail, and nothing would say why.
-    for (const char* name : kHostSettings) {
-        const std::string host = settings.Text(name);
-        if (host.empty() || platform::IsAllowedUrl(HostUrl(host))) continue;
-        throw std::runtime_error("the settings file " + *file + " sets " + name + " to " + host +
-                                 ", which is not HTTPS, and plain HTTP goes only to this machine: use HTTPS");
-    }
-    return settings;
-}
-
 Application::Application(const LaunchOptions& options, const Frontend& frontend)
+    : Application(options, frontend, LoadSettings(options.settingsFile)) {}
+
+// The settings are checked before the save is opened, so that a file the game refuses leaves the save as it
+// was.
+Application::Application(const LaunchOptions& options, const Frontend& frontend, Settings settings)
     : m_dataFolder(options.dataFolder),
       m_store(m_dataFolder.Path() + "/save.db"),
       m_http(std::make_unique<platform::HeldHttpClient>(
           platform::MakeCurlHttpClient(), options.store ? *options.store : m_store, frontend.clock)) {
-    Settings settings = LoadSettings(options.settingsFile);
     FillInHosts(settings, frontend.clock);
     if (m_localServer)
         services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);

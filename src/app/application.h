@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/settings_file.h"
 #include "engine/core/engine.h"
 #include "platform/data_folder.h"
 #include "platform/http.h"
@@ -28,11 +29,6 @@ struct LaunchOptions {
     platform::Store* store = nullptr;
 };
 
-/// The bundled settings, with the members of `file`, if one is named, in their place. Throws
-/// `std::runtime_error` when the file cannot be read, holds no JSON object, or names a service's host that no
-/// request may use: plain HTTP off this machine, or any scheme but HTTPS and HTTP.
-Settings LoadSettings(const std::optional<std::string>& file);
-
 /// What differs between playing in a window and running headless. It must outlive the application.
 struct Frontend {
     platform::Clock& clock;
@@ -45,7 +41,8 @@ struct Frontend {
 /// scenes. Destroying it quits cleanly.
 class Application {
 public:
-    /// Throws `std::runtime_error` when the game cannot start.
+    /// Throws `std::runtime_error` when the game cannot start, and before it opens the save when the settings
+    /// are refused (see `LoadSettings`).
     Application(const LaunchOptions& options, const Frontend& frontend);
     ~Application();
 
@@ -62,6 +59,7 @@ public:
     bool IsPaused() const { return m_paused; }
 
 private:
+    Application(const LaunchOptions& options, const Frontend& frontend, Settings settings);
     void FillInHosts(Settings& settings, const platform::Clock& clock);
     void SetPaused(bool paused);
     /// Waits until the commits and the files written so far are on disk, or `maxSeconds` have passed.

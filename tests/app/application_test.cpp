@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include "platform/audio/audio_output.h"
@@ -21,6 +23,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr float kFrame = 1.0f / 60;
 /// What the frame that goes to the background may take besides its wait for the disk, on a loaded machine
@@ -139,6 +142,81 @@ TEST(LoadSettings, RefusesAHostOfPlainHttpOffThisMachine) {
         }
     }
     EXPECT_THROW(LoadSettings(folder / "missing.json"), std::runtime_error);
+}
+
+/// Every file of a folder, by name, with its bytes.
+std::map<std::string, std::string> FilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename()] = platform::ReadFile(entry.path()).value_or("(unreadable)");
+    return files;
+}
+
+// A member that the game cannot use would start a game that misbehaves without a word: one that cannot read
+// its own save resets the player's progress. Such a file is refused before the save is opened, and the error
+// says what is wrong, never what a secret holds.
+TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
+    struct Case {
+        const char* json;
+        std::vector<const char*> said;
+    };
+    const Case cases[] = {
+        {R"({"savePassword": 5})", {"savePassword", "a value of type number", "a text that is not empty"}},
+        {R"({"savePassword": ""})", {"savePassword", "a text of 0 characters", "a text that is not empty"}},
+        {R"({"rewardRulesKey": "short-secret"})",
+         {"rewardRulesKey", "a text of 12 characters", "exactly 16"}},
+        {R"({"timeHost": 42})", {"timeHost", "to 42", "must be a text"}},
+        {R"({"logHost": "http://example.invalid"})", {"logHost", "http://example.invalid", "use HTTPS"}},
+        {R"({"timehost": "https://example.invalid"})",
+         {R"("timehost")", "does not know", "savePassword, rewardRulesKey, timeHost", "mediationFault"}},
+        {R"({"mediationFault": "lod"})", {"mediationFault", R"("lod")", R"("load" or "show")"}},
+        {R"({"remoteConfig": {"ad_on": 1}})", {"remoteConfig", R"({"ad_on":1})", "whose members are texts"}},
+        {R"({"remoteConfig": "1"})", {"remoteConfig", "whose members are texts"}},
+        {R"({"startupConfig": null})", {"startupConfig", "to null", "a text"}},
+        {R"(["savePassword"])", {"is not a JSON object"}},
+    };
+    const test::TempFolder folder;
+    const std::string data = folder / "data", file = folder / "settings.json";
+    platform::VirtualClock clock;
+    platform::NullRenderer renderer;
+    platform::SilentAudioOutput audio;
+    platform::NullVibrator vibrator;
+    const Frontend frontend{clock, renderer, audio, vibrator};
+    {
+        // The save as a kill leaves it: the last commits are still in the log, which opening it would fold
+        // in.
+        Application game({.dataFolder = folder / "played", .windowSize = {540, 960}}, frontend);
+        platform::Store& store = game.GetEngine().GetPlatform().store;
+        store.Set("CHIPS_NUMBER", std::int64_t{7});
+        game.RunFrame(kFrame);
+        ASSERT_TRUE(store.Flush());
+        std::filesystem::copy(folder / "played", data);
+    }
+    const auto saved = FilesIn(data);
+    ASSERT_TRUE(saved.contains("save.db-wal"));
+
+    for (const auto& [json, said] : cases) {
+        SCOPED_TRACE(json);
+        ASSERT_TRUE(platform::WriteFileAtomically(file, json));
+        try {
+            Application game({.dataFolder = data, .settingsFile = file, .windowSize = {540, 960}}, frontend);
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file), Not(HasSubstr("short-secret"))));
+            for (const char* words : said) EXPECT_THAT(error.what(), HasSubstr(words));
+        }
+        EXPECT_EQ(FilesIn(data), saved) << "the save was touched";
+        // Nor is a data folder made for a first launch.
+        EXPECT_THROW(Application({.dataFolder = folder / "new", .settingsFile = file}, frontend),
+                     std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(folder / "new"));
+    }
+    // What the bundled file holds is usable, and so is each member's own form.
+    ASSERT_TRUE(platform::WriteFileAtomically(
+        file, R"({"savePassword": "x", "rewardRulesKey": "0123456789abcdef", "mediationFault": "show",
+                  "remoteConfig": {}, "geoIpHost": "", "startupConfig": "", "testPanelConfig": ""})"));
+    EXPECT_EQ(LoadSettings(file).Text("mediationFault"), "show");
+    EXPECT_EQ(LoadSettings(std::nullopt).Text("rewardRulesKey").size(), 16U);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace vidovaro::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Value = platform::Store::Value;
@@ -110,9 +111,15 @@ TEST(Playtest, ADamagedSaveIsReportedAndTheGameStarts) {
 }
 
 TEST(Playtest, UnreadableSettingsStopTheLaunchAndAreNamed) {
-    Player player({.settings = "{broken"});
-    EXPECT_THAT([&] { player.Wait(1); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("status 1")));
-    EXPECT_THAT(player.TakeErrors(), ElementsAre(HasSubstr("settings.json")));
+    const std::pair<const char*, const char*> cases[] = {{"{broken", "not valid JSON"},
+                                                         {R"({"savePassword": 5})", "savePassword"}};
+    for (const auto& [settings, said] : cases) {
+        SCOPED_TRACE(settings);
+        Player player({.settings = settings});
+        EXPECT_THAT([&] { player.Wait(1); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("status 1")));
+        EXPECT_THAT(player.TakeErrors(), ElementsAre(AllOf(HasSubstr("settings.json"), HasSubstr(said))));
+    }
 }
 
 TEST(Playtest, AShotHasTheSizeOfTheWindow) {

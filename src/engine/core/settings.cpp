@@ -36,9 +36,8 @@ Settings& Settings::operator=(Settings&&) noexcept = default;
 Settings::~Settings() = default;
 
 Settings Settings::Bundled() {
-    const std::string path = "settings.json";
     Settings settings;
-    settings.Merge(RequireAsset(path), path);
+    settings.Merge(RequireAsset(kBundledAsset), kBundledAsset);
     return settings;
 }
 

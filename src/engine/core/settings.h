@@ -16,6 +16,7 @@ public:
     Settings& operator=(Settings&&) noexcept;
     ~Settings();
 
+    static constexpr const char* kBundledAsset = "settings.json";
     static Settings Bundled();
 
     /// Replaces members with those of a JSON object. Throws std::runtime_error, naming `source`, for any
@@ -27,6 +28,8 @@ public:
     std::string Text(const std::string& name) const;
     /// JSON null when the member is missing.
     const nlohmann::ordered_json& Member(const std::string& name) const;
+    /// Every member, as a JSON object.
+    const nlohmann::ordered_json& Members() const { return *m_members; }
 
 private:
     std::unique_ptr<nlohmann::ordered_json> m_members;
