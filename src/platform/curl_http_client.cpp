@@ -148,6 +148,10 @@ bool IsAllowedUrl(const std::string& url) {
     return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
 }
 
+const char* AllowedScheme(const std::string& url) {
+    return PartOf(url, CURLUPART_SCHEME) == "http" && IsAllowedUrl(url) ? "http" : "https";
+}
+
 std::unique_ptr<HttpClient> MakeCurlHttpClient() {
     return std::make_unique<CurlHttpClient>();
 }

@@ -26,8 +26,8 @@ CurlTransfer::CurlTransfer(HttpRequest request) : m_request(std::move(request)),
 void CurlTransfer::SetDestination() {
     const bool loopback = IsLoopbackUrl(m_request.url);
     curl_easy_setopt(Handle(), CURLOPT_URL, m_request.url.c_str());
-    // An address that the rule refuses is held to HTTPS, which it does not use, so curl refuses it.
-    curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, IsAllowedUrl(m_request.url) ? "http,https" : "https");
+    curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, AllowedScheme(m_request.url));
+    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, AllowedScheme(m_request.url));
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYHOST, 2L);
     if (loopback) curl_easy_setopt(Handle(), CURLOPT_NOPROXY, "*");

@@ -101,16 +101,20 @@ TEST_F(CurlHttpClientTest, PlainHttpIsForLoopbackHostsOnly) {
     for (const char* url : {"http://localhost:1/", "http://127.8.9.1/x", "http://[::1]:80"}) {
         EXPECT_TRUE(IsLoopbackUrl(url)) << url;
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
+        EXPECT_STREQ(AllowedScheme(url), "http") << url;
         EXPECT_THAT(Fetch({.url = url}).error, Not(HasSubstr("not HTTPS"))) << url;
     }
-    for (const char* url :
-         {"https://example.invalid/", "https://192.0.2.1:8443", "HTTPS://example.invalid"}) {
+    // Each address keeps its own scheme, so that nothing, a redirect included, takes HTTPS down to HTTP.
+    for (const char* url : {"https://example.invalid/", "https://192.0.2.1:8443", "HTTPS://example.invalid",
+                            "https://127.0.0.1/"}) {
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
+        EXPECT_STREQ(AllowedScheme(url), "https") << url;
     }
     for (const char* url : {"http://example.invalid/", "http://127.0.0.1.example.invalid/", "example.invalid",
                             "http://127.0.0.1@example.invalid/", "http://192.0.2.1/",
                             "HTTP://example.invalid", "file:///etc/passwd", "ftp://127.0.0.1/"}) {
         EXPECT_FALSE(IsAllowedUrl(url)) << url;
+        EXPECT_STREQ(AllowedScheme(url), "https") << url;
         EXPECT_THAT(Fetch({.url = url}).error, HasSubstr("not HTTPS")) << url;
     }
     EXPECT_FALSE(IsAllowedUrl(""));
