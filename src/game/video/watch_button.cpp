@@ -2,12 +2,13 @@
 
 #include "engine/ui/button.h"
 #include "framework/feedback/buy_button_behavior.h"
-#include "game/video/base_game_manager.h"
+#include "game/video/game_manager.h"
 
 namespace vidovaro {
 
 bool CanWatchVideo(std::initializer_list<BuyButtonBehavior*> wobbles) {
-    if (BaseGameManager::I && IsVideoLoaded()) return true;
+    // The callers ask this game's manager for the video.
+    if (TavrosiGameManager::I && IsVideoLoaded()) return true;
     for (BuyButtonBehavior* wobble : wobbles) {
         if (wobble) wobble->StartBehaviour();
     }

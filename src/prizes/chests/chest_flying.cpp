@@ -81,7 +81,7 @@ Routine ChestFlying::Collect(float pearls) {
         *promised = PromiseCash(Wallet::Normal, _Pearl, pearls, FlyPP);
     };
     const auto ignoreAnswer = [](bool /*success*/) {};
-    if (TavrosiGameManager::I->ShowPPVideoAds(FlyPP, ignoreAnswer, owePearls)) {
+    if (TavrosiGameManager::I && TavrosiGameManager::I->ShowPPVideoAds(FlyPP, ignoreAnswer, owePearls)) {
         while (IsWaitingForVideo()) co_await NextFrame();
         if (*promised != RewardId{}) co_await OfferPearls(*promised);
     }

@@ -131,6 +131,12 @@ TEST_F(Gateway, AVideoButtonShakesWithTheFailureHapticOnlyWhenThereIsNoVideo) {
     RunSeconds(1);
     EXPECT_EQ(shown.Rotation(), 0);
     EXPECT_FALSE(IsWaitingForVideo() || IsNoticeShown()) << "and nothing else happens";
+
+    // The callers ask this game's manager for the video, so a video is there only with it.
+    Ads().NoVideo = false;
+    ASSERT_TRUE(BaseGameManager::I);
+    TavrosiGameManager::I = {};
+    EXPECT_FALSE(CanWatchVideo(pressed));
 }
 
 /// Its video is ready for a number of queries, and then expires.
