@@ -194,9 +194,14 @@ TEST_F(RedeemPlay, TheExchangeOpensAfterADayAndPaysForTheWholeBalance) {
     SaveUp("Pearl", 2);
     Open("24ExchangeButton");
     Expect("Time left: 23h 59m");
+    Expect("The exchange opens when this timer ends.");
     m_player.Shot("exchange_wait");
     EXPECT_FALSE(m_player.State().CanTap("PPExchangeButton"));
     m_player.Skip(kDay);
+    Expect("The exchange is open.");
+    Expect("Open now");
+    EXPECT_FALSE(m_player.State().Shows("opens when this timer ends")) << "once it is open";
+    m_player.Shot("exchange_open");
     Press("PPExchangeButton");
     Press("SendReviewButton");
     m_player.Shot("exchange_cash_out");

@@ -31,7 +31,7 @@ void AddWaitBar(PPWinRealHandler& panel, Node& dialog) {
     panel.m_orderGotText = Label(bar, "Earned", {}, Body(52), TopBand(530, 140, 70));
 
     Node& well = Well(bar, "Conditions", TopBand(835, 420, 70));
-    Label(well, "MENU_24H_OPENS_TEXT", Body(36), TopBand(56, 50, 20));
+    panel.m_opensText = Label(well, "Opens", "MENU_24H_OPENS_TEXT", Body(36), TopBand(56, 50, 20));
     panel.m_timeLeftText = Plate(well, "TimeLeft", {}, Top(0, 145, 620, 92)).label;
     panel.m_neededCaratsText = Label(well, "Needed", {}, Body(38), TopBand(305, 170, 20));
     InGameOnlyNote(bar, TopBand(1085, 42, 60), Tone::Light);

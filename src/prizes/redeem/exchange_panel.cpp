@@ -47,7 +47,7 @@ void PPWinRealHandler::Show() {
     EnableInteractable();
     const float balance = m_packageNode->GetCurrAmount();
     const float target = TavrosiPPCardHandler::GetTargetAmount(NameOf(Currency::Pearl), 0, kFallbackTarget);
-    m_exchangeButton->SetInteractable(balance >= target || m_isTimeOver);
+    m_reachedTarget = balance >= target;
     m_neededCaratsText->SetText(Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target));
     m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
     m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
@@ -59,16 +59,26 @@ void PPWinRealHandler::Show() {
 void PPWinRealHandler::OnFrame() {
     // The request dialog, a little smaller, would leave this one's ribbon and edges in sight around it.
     m_canvasGroup->alpha = m_ui && m_ui->m_sendReveiwHandler->IsShowing() ? 0 : 1;
-    if (!ServerTimeKnown()) {
-        m_countdown.ShowUnknown(*m_timeLeftText);
-    } else if (!m_isTimeOver) {
+    if (ServerTimeKnown() && !m_isTimeOver) {
         if (!m_startDateTime) m_startDateTime = Get24hDateTime();
-        const TimeSpan left = kCountdown - (ServerNow() - *m_startDateTime);
-        m_isTimeOver = left < TimeSpan::zero();
-        if (m_isTimeOver) m_exchangeButton->SetInteractable(true);
-        m_countdown.Show(*m_timeLeftText, m_timeFormat, left);
+        m_timeLeft = kCountdown - (ServerNow() - *m_startDateTime);
+        m_isTimeOver = m_timeLeft < TimeSpan::zero();
     }
-    m_lightEffect->SetActive(m_exchangeButton->Interactable());
+    m_exchangeButton->SetInteractable(IsOpen());
+    m_lightEffect->SetActive(IsOpen());
+    ShowConditions();
+}
+
+void PPWinRealHandler::ShowConditions() {
+    m_opensText->SetText(Localised(IsOpen() ? "MENU_24H_OPEN_TEXT" : "MENU_24H_OPENS_TEXT"));
+    if (IsOpen()) {
+        m_timeLeftText->SetText(Localised("MENU_24H_OPEN_NOW_TEXT"));
+        m_countdown = {};  // The label no longer shows what the countdown last wrote.
+    } else if (!ServerTimeKnown()) {
+        m_countdown.ShowUnknown(*m_timeLeftText);
+    } else {
+        m_countdown.Show(*m_timeLeftText, m_timeFormat, m_timeLeft);
+    }
 }
 
 /// The item's own stage decides whether an exchange is under way, so no stored state can strand one.

@@ -17,6 +17,8 @@ public:
 
     Handle<Text> m_targetCaratsText;
     Handle<Text> m_neededCaratsText;
+    /// Says when the exchange opens, or that it is open.
+    Handle<Text> m_opensText;
     Handle<Text> m_timeLeftText;
     Handle<Text> m_orderGotText;
     /// The cash-out bar's offer: the balance, its coins, and the way to them.
@@ -49,6 +51,8 @@ public:
     void CashOutProcess();
     void OnCashOutProcess(bool success);
     void OrderEnded();
+    /// Open after a day, or as soon as the balance reaches the target.
+    bool IsOpen() const { return m_isTimeOver || m_reachedTarget; }
     void EnableInteractable();
     void DisableInteractable();
 
@@ -57,11 +61,15 @@ protected:
 
 private:
     State ReadState() const;
+    /// The conditions' lines: when the exchange opens and the time left, or that it is open.
+    void ShowConditions();
 
     Handle<TavrosiRedeemEntityPage> m_ui;
     /// Read once the time service has answered.
     std::optional<DateTime> m_startDateTime;
     bool m_isTimeOver = false;
+    bool m_reachedTarget = false;
+    TimeSpan m_timeLeft{};
     std::string m_timeFormat;
     CountdownLabel m_countdown;
 };

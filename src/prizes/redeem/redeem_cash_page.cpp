@@ -107,6 +107,7 @@ void TavrosiRedeemCashPage::RequestItem(TavrosiPackageEntity& item) {
 }
 
 void TavrosiRedeemCashPage::RequestExchange() {
+    if (!m_24ExchangeHandler->IsOpen()) return;
     TavrosiPackageEntity& item = *m_24ExchangeHandler->m_packageNode;
     if (item.GetCurrAmount() <= 0) return SayNotEnoughCash();
     m_24ExchangeHandler->DisableInteractable();
