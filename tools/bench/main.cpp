@@ -16,16 +16,19 @@
 //                 game, from the frame of the press on ("page open": the prizes, lottery, mall, puzzle,
 //                 quests and map pages, each from the slot machine), likewise
 //   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
-//   launches
-//                 of the game (this program, with "--run first-frame"), over that of 9 starts of the
+//                 launches of the game (this program, with "--run first-frame"), over that of 9 starts of the
 //                 reference in between
 //   extra_mib     the peak resident memory of this process after every row of the table, less the reference's
+//
+// Each has a limit (`Figures`); the run fails when a figure is over it.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <iostream>
+#include <stdexcept>
+#include <vector>
 
 #include "app/command_line.h"
 #include "bench/driver.h"
@@ -40,7 +43,8 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 
-  --run speed        prints a table, and then the seven figures as JSON (the default)
+  --run speed        prints a table, and then the seven figures as JSON (the default); fails when a figure
+                     is over its limit
   --run soak         checks that memory does not grow over a game hour of auto-spin
   --run first-frame  prints a line once the game has presented its first frame, and quits
 )";
@@ -128,12 +132,16 @@ void MeasureSpeed() {
     MeasureStart(figures);
 
     std::vector<std::string> members;
+    std::vector<std::string_view> missed;
     for (const auto& [key, target, value] : figures.All()) {
         std::cout << fmt::format("{:<13} {:7.3f}  at most {:<4}  {}\n", key, value, target,
                                  value <= target ? "met" : "MISSED");
         members.push_back(fmt::format(R"("{}": {:.4f})", key, value));
+        if (value > target) missed.push_back(key);
     }
     std::cout << fmt::format("{{{}}}", fmt::join(members, ", ")) << std::endl;
+    // On the error stream, so that the last line printed is still the JSON.
+    if (!missed.empty()) throw std::runtime_error(fmt::format("over its limit: {}", fmt::join(missed, ", ")));
 }
 
 void ShowFirstFrame() {
