@@ -208,6 +208,8 @@ TEST_F(Deadlines, AnOrderIsDecidedOnTheServicesClockThoughTheDeviceIsAheadAndThe
 }
 
 TEST_F(Deadlines, ADeviceBehindTheServiceRewritesNoStoredDate) {
+    // Below the exchange's target, which would open it at once, so that it shows its countdown.
+    m_player.Set("DATAUPLOADMore_cash_amount_Pearl", "5");
     Open("24ExchangeButton");
     Expect("Time left: 23h 59m");
     const std::string start = m_player.GetText(kExchangeStart);
