@@ -221,21 +221,25 @@ TEST_F(VideoDeadlinesTest, TheStagesWaitForTheTimeServiceAndAreDecidedOnItsClock
 }
 
 TEST_F(VideoDeadlinesTest, VideosOfRunsThatHadNoAnswerAreDecidedOnceAtTheirMomentsByTheFirstAnswer) {
-    // Ordered 47 hours ago by the service, which is 30 hours behind the device; three videos an hour later.
+    // Ordered 47 hours before this run by the service, which is 30 hours behind the device; three videos an
+    // hour later.
     StartRules();
     const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow() - 30h);
     LastAnswer(serverNow - 47h, -30h);
     const ItemOrder order = Stored(0, serverNow - 47h, 0);
     const ItemOrder late = Stored(1, serverNow - 47h, 0);
-    StoreEarlierVideos(PrizeTable::I().ORDER_VIDEOS - 1, serverNow - 46h);
-    StoreEarlierVideos(1, serverNow - 46h);
+    StoreEarlierVideos(PrizeTable::I().ORDER_VIDEOS, serverNow - 46h);
     // The order `late` began after the third video: only the fourth, two hours ago in this run, counts for
     // it.
-    Prefs::SetInt("ZUP_Q_ORDER_REQUEST_AD_Pearl_1", TavrosiSDKMoreApi::GetShowAdNumber() - 1);
+    Prefs::SetInt("ZUP_Q_ORDER_REQUEST_AD_Pearl_1", TavrosiSDKMoreApi::GetShowAdNumber());
     DecideAll();
+    CountVideos(1);
+    Pass(2h);
     EXPECT_EQ(order.Stage(), OrderRequest);
+    EXPECT_EQ(late.Stage(), OrderRequest);
+    EXPECT_TRUE(Prefs::Has(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber()))) << "it waits for the answer";
 
-    AnswerTime(serverNow);
+    AnswerTime(serverNow + 2h);
     EXPECT_EQ(order.Stage(), WaitingForTransfer) << "its videos came within its day";
     EXPECT_EQ(late.Stage(), Available) << "one video of three";
     EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
