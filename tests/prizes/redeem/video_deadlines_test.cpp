@@ -263,6 +263,27 @@ TEST_F(VideoDeadlinesTest, AVideoOfARunWithoutAnAnswerStartsTheExchangesNewDayWh
     EXPECT_EQ(VideoDeadlines::OrderRequestTerms(exchange).deadline, serverNow + 19h);
 }
 
+TEST_F(VideoDeadlinesTest, AVideoStoredOnADeviceDaysAheadCountsAsOfTheAnswerThatDecidesIt) {
+    // Both orders began five hours before the answer. The run that stored the video had no answer, and its
+    // device ran three days ahead of the service.
+    StartRules();
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow());
+    LastAnswer(serverNow - 5h, 0s);
+    const ItemOrder order = Stored(0, serverNow - 5h, 0);
+    const ItemOrder exchange = Stored(ItemOrder::k24HourItem, serverNow - 5h, 0);
+    StoreEarlierVideos(1, serverNow + 72h);
+
+    AnswerTime(serverNow);
+    for (const ItemOrder& item : {order, exchange}) {
+        SCOPED_TRACE(item.id);
+        EXPECT_EQ(item.Stage(), OrderRequest) << "the video came in time";
+        EXPECT_EQ(Watched(item), 1);
+        EXPECT_EQ(VideoDeadlines::OrderRequestTerms(item).deadline, serverNow + 19h) << "its day goes on";
+    }
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), 0);
+    EXPECT_FALSE(ItemOrder::TakeRunOutNotices("Pearl"));
+}
+
 TEST_F(VideoDeadlinesTest, AVideoBeforeTheAnswerIsStoredInItsFrameAtTheBestMomentKnownOnTheServicesClock) {
     struct Case {
         const char* what;
