@@ -328,5 +328,48 @@ TEST_F(VideoDeadlinesTest, ADeviceBehindTheServiceRewritesNoStoredDate) {
     EXPECT_EQ(Prefs::GetString("ZUP_QZ_24H_EX_PP_TIME_0011"), ToText(serverNow - 1h));
 }
 
+/// A device whose clock was right at the service's last answer, when the order began, and has been set wrong
+/// since.
+struct WrongClock {
+    const char* name;
+    /// How far the device's clock is ahead of the service's.
+    TimeSpan deviceAhead;
+    /// How long before the videos the order began, on the service's clock.
+    TimeSpan ordered;
+    RedeemStage stage;
+    double refund;
+};
+
+void PrintTo(const WrongClock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
+class VideoDeadlinesOfThisRun : public VideoDeadlinesTest, public testing::WithParamInterface<WrongClock> {};
+
+TEST_P(VideoDeadlinesOfThisRun, DecideTheVideosAtTheirTrueMomentsWhenTheServiceAnswersLater) {
+    // The service answers five hours after the videos. The device's clock, corrected by the last answer's
+    // difference, puts them on the other side of the order's deadline than the real time elapsed does.
+    const WrongClock& clock = GetParam();
+    StartRules();
+    const DateTime watched = std::chrono::floor<std::chrono::seconds>(DeviceNow()) - clock.deviceAhead;
+    LastAnswer(watched - clock.ordered, 0s);
+    const ItemOrder item = Stored(0, watched - clock.ordered, 0);
+    CountVideos(PrizeTable::I().ORDER_VIDEOS);
+    EXPECT_EQ(Prefs::GetDate(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber())),
+              watched + clock.deviceAhead)
+        << "stored at the best moment known";
+    Pass(5h);
+
+    AnswerTime(watched + 5h);
+    EXPECT_EQ(item.Stage(), clock.stage);
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), clock.refund);
+    EXPECT_TRUE(Prefs::KeysStartingWith("ZUP_Q_EARLY_VIDEO_").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WrongClocks, VideoDeadlinesOfThisRun,
+                         testing::Values(WrongClock{"SetAhead", 10h, 20h, WaitingForTransfer, 0},
+                                         WrongClock{"SetBack", -10h, 30h, Available, kPaid}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vidovaro::test
