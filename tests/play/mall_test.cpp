@@ -78,7 +78,8 @@ TEST_F(MallPlay, ANewPlayerOpensTheMallAndReceivesABundleForVideos) {
 
     const double amber = Balance(m_player, "Amber");
     Press("MallBuyButton");
-    for (const char* term : {"6.00", "15 chips", "watch 2 videos", "pay 50,000 coins", "Wait 1 min"})
+    const std::string freight = "pay " + SkipPriceText();
+    for (const char* term : {"6.00", "15 chips", "watch 2 videos", freight.c_str(), "Wait 1 min"})
         Expect(term);
     Look("Wait 2 min", "mall_order_form");
     Press("OrderExitButton");

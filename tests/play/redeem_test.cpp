@@ -49,7 +49,8 @@ TEST_F(RedeemPlay, ANewPlayerHoldsThePearlPrizeWithinHalfAnHour) {
     m_player.Wait(3);
 
     Press("Item0/PPRedeemButton");
-    for (const char* term : {"220,000 coins", "3 videos within 24 hours", "50,000 coins", "2 minutes"})
+    const std::string skip = "for " + SkipPriceText();
+    for (const char* term : {"220,000 coins", "3 videos within 24 hours", skip.c_str(), "2 minutes"})
         Expect(term);
     m_player.Shot("redeem_request");
     m_player.Back();

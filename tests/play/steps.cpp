@@ -65,6 +65,10 @@ std::int64_t Coins(Player& player) {
     return record ? nlohmann::json::parse(*record).value("Coins", 0) : 0;
 }
 
+std::string SkipPriceText() {
+    return Format("{0:n0} coins", Tuning("prizes").at("SKIP_PRICE").get<int>());
+}
+
 void PressAndWait(Player& player, const std::string& button) {
     player.Press(button);
     player.Wait(1);

@@ -12,6 +12,10 @@ std::int64_t Chips(Player& player);
 /// Needs the bundled save password.
 std::int64_t Coins(Player& player);
 
+/// The coins that skip an order's videos or pay a mall order's freight, from the tuning, as the game writes
+/// an amount of coins.
+std::string SkipPriceText();
+
 /// Presses a button once it can be reached, and lets a second pass.
 void PressAndWait(Player& player, const std::string& button);
 /// Waits until some text contains `words`.

@@ -221,21 +221,25 @@ TEST_F(VideoDeadlinesTest, TheStagesWaitForTheTimeServiceAndAreDecidedOnItsClock
 }
 
 TEST_F(VideoDeadlinesTest, VideosOfRunsThatHadNoAnswerAreDecidedOnceAtTheirMomentsByTheFirstAnswer) {
-    // Ordered 47 hours ago by the service, which is 30 hours behind the device; three videos an hour later.
+    // Ordered 47 hours before this run by the service, which is 30 hours behind the device; three videos an
+    // hour later.
     StartRules();
     const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow() - 30h);
     LastAnswer(serverNow - 47h, -30h);
     const ItemOrder order = Stored(0, serverNow - 47h, 0);
     const ItemOrder late = Stored(1, serverNow - 47h, 0);
-    StoreEarlierVideos(PrizeTable::I().ORDER_VIDEOS - 1, serverNow - 46h);
-    StoreEarlierVideos(1, serverNow - 46h);
+    StoreEarlierVideos(PrizeTable::I().ORDER_VIDEOS, serverNow - 46h);
     // The order `late` began after the third video: only the fourth, two hours ago in this run, counts for
     // it.
-    Prefs::SetInt("ZUP_Q_ORDER_REQUEST_AD_Pearl_1", TavrosiSDKMoreApi::GetShowAdNumber() - 1);
+    Prefs::SetInt("ZUP_Q_ORDER_REQUEST_AD_Pearl_1", TavrosiSDKMoreApi::GetShowAdNumber());
     DecideAll();
+    CountVideos(1);
+    Pass(2h);
     EXPECT_EQ(order.Stage(), OrderRequest);
+    EXPECT_EQ(late.Stage(), OrderRequest);
+    EXPECT_TRUE(Prefs::Has(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber()))) << "it waits for the answer";
 
-    AnswerTime(serverNow);
+    AnswerTime(serverNow + 2h);
     EXPECT_EQ(order.Stage(), WaitingForTransfer) << "its videos came within its day";
     EXPECT_EQ(late.Stage(), Available) << "one video of three";
     EXPECT_DOUBLE_EQ(Cash("Pearl"), kPaid);
@@ -257,6 +261,27 @@ TEST_F(VideoDeadlinesTest, AVideoOfARunWithoutAnAnswerStartsTheExchangesNewDayWh
     EXPECT_EQ(exchange.Stage(), OrderRequest);
     EXPECT_EQ(Watched(exchange), 1);
     EXPECT_EQ(VideoDeadlines::OrderRequestTerms(exchange).deadline, serverNow + 19h);
+}
+
+TEST_F(VideoDeadlinesTest, AVideoStoredOnADeviceDaysAheadCountsAsOfTheAnswerThatDecidesIt) {
+    // Both orders began five hours before the answer. The run that stored the video had no answer, and its
+    // device ran three days ahead of the service.
+    StartRules();
+    const DateTime serverNow = std::chrono::floor<std::chrono::seconds>(DeviceNow());
+    LastAnswer(serverNow - 5h, 0s);
+    const ItemOrder order = Stored(0, serverNow - 5h, 0);
+    const ItemOrder exchange = Stored(ItemOrder::k24HourItem, serverNow - 5h, 0);
+    StoreEarlierVideos(1, serverNow + 72h);
+
+    AnswerTime(serverNow);
+    for (const ItemOrder& item : {order, exchange}) {
+        SCOPED_TRACE(item.id);
+        EXPECT_EQ(item.Stage(), OrderRequest) << "the video came in time";
+        EXPECT_EQ(Watched(item), 1);
+        EXPECT_EQ(VideoDeadlines::OrderRequestTerms(item).deadline, serverNow + 19h) << "its day goes on";
+    }
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), 0);
+    EXPECT_FALSE(ItemOrder::TakeRunOutNotices("Pearl"));
 }
 
 TEST_F(VideoDeadlinesTest, AVideoBeforeTheAnswerIsStoredInItsFrameAtTheBestMomentKnownOnTheServicesClock) {
@@ -302,6 +327,49 @@ TEST_F(VideoDeadlinesTest, ADeviceBehindTheServiceRewritesNoStoredDate) {
     EXPECT_EQ(VideoDeadlines::OrderRequestTerms(item).deadline, serverNow + 23h);
     EXPECT_EQ(Prefs::GetString("ZUP_QZ_24H_EX_PP_TIME_0011"), ToText(serverNow - 1h));
 }
+
+/// A device whose clock was right at the service's last answer, when the order began, and has been set wrong
+/// since.
+struct WrongClock {
+    const char* name;
+    /// How far the device's clock is ahead of the service's.
+    TimeSpan deviceAhead;
+    /// How long before the videos the order began, on the service's clock.
+    TimeSpan ordered;
+    RedeemStage stage;
+    double refund;
+};
+
+void PrintTo(const WrongClock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
+class VideoDeadlinesOfThisRun : public VideoDeadlinesTest, public testing::WithParamInterface<WrongClock> {};
+
+TEST_P(VideoDeadlinesOfThisRun, DecideTheVideosAtTheirTrueMomentsWhenTheServiceAnswersLater) {
+    // The service answers five hours after the videos. The device's clock, corrected by the last answer's
+    // difference, puts them on the other side of the order's deadline than the real time elapsed does.
+    const WrongClock& clock = GetParam();
+    StartRules();
+    const DateTime watched = std::chrono::floor<std::chrono::seconds>(DeviceNow()) - clock.deviceAhead;
+    LastAnswer(watched - clock.ordered, 0s);
+    const ItemOrder item = Stored(0, watched - clock.ordered, 0);
+    CountVideos(PrizeTable::I().ORDER_VIDEOS);
+    EXPECT_EQ(Prefs::GetDate(EarlyVideoKey(TavrosiSDKMoreApi::GetShowAdNumber())),
+              watched + clock.deviceAhead)
+        << "stored at the best moment known";
+    Pass(5h);
+
+    AnswerTime(watched + 5h);
+    EXPECT_EQ(item.Stage(), clock.stage);
+    EXPECT_DOUBLE_EQ(Cash("Pearl"), clock.refund);
+    EXPECT_TRUE(Prefs::KeysStartingWith("ZUP_Q_EARLY_VIDEO_").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WrongClocks, VideoDeadlinesOfThisRun,
+                         testing::Values(WrongClock{"SetAhead", 10h, 20h, WaitingForTransfer, 0},
+                                         WrongClock{"SetBack", -10h, 30h, Available, kPaid}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vidovaro::test
