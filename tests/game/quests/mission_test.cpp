@@ -48,6 +48,39 @@ TEST_F(Missions, ProgressStopsAtTheTargetAndIsStoredWithoutItsAnnouncement) {
     EXPECT_EQ(relaunched.GetFirstFinishMission(), nullptr);
 }
 
+TEST_F(Missions, ARecordWithGapsAnUnknownTypeAndNegativeCountsStillGivesFiveQuests) {
+    const auto record =
+        R"({"m_missions":[{"m_type":77,"m_count":3,"m_isCarriedOver":true},)"
+        R"({"m_type":0,"m_count":-5,"m_finishCount":-9,"m_isCollected":false,"m_isCarriedOver":false},)"
+        R"({"m_type":3,"m_count":-1,"m_finishCount":-2},)"
+        R"({"m_type":4,"m_count":2,"m_finishCount":1,"m_isCarriedOver":true}],"m_timerStr":"?"})";
+    Prefs::SetString("zup_savedataZUP_MISSIONS", ZupSaver::Encrypt(record, Setting("savePassword")).value());
+    MissionHandler quests;
+
+    EXPECT_EQ(quests.GetMission(static_cast<Type>(77)), nullptr);
+    for (int type = 0; type < static_cast<int>(Type::Count); ++type) {
+        const Mission* mission = quests.GetMission(static_cast<Type>(type));
+        ASSERT_NE(mission, nullptr) << type;
+        EXPECT_GE(mission->m_count, 0) << type;
+        EXPECT_GE(mission->m_finishCount, 0) << type;
+    }
+    const Mission& chips = *quests.GetMission(Type::UseChip);
+    EXPECT_EQ(chips.GetRemainingText(), "0/10") << "counts below 0 are read as 0";
+    EXPECT_EQ(chips.m_finishCount, 0);
+    const Mission& raids = *quests.GetMission(Type::Raid);
+    EXPECT_EQ(raids.m_count, 0);
+    EXPECT_EQ(raids.m_finishCount, 0);
+    EXPECT_EQ(quests.GetMission(Type::UseCash)->GetRemainingText(), "0/100,000") << "a gap is a fresh quest";
+    EXPECT_EQ(quests.GetMission(Type::Upgrade)->GetRemainingText(), "0/1");
+
+    const Mission& attacks = *quests.GetMission(Type::Attack);
+    EXPECT_TRUE(attacks.CanCollect()) << "a reward carried over is read as it was stored";
+    EXPECT_TRUE(attacks.m_isCarriedOver);
+    EXPECT_EQ(attacks.m_finishCount, 1);
+    EXPECT_EQ(quests.GetMissionRemainingCount(), 4);
+    EXPECT_EQ(quests.GetRemainingTime(), 24h) << "an unreadable start is now";
+}
+
 TEST_F(Missions, RestartAfterADayWhicheverWayTheClockJumped) {
     MissionHandler quests;
     quests.AddValue(Type::UseChip, 4);
