@@ -99,7 +99,8 @@ void Crash(Player& player) {
 void KillAfterTheVideoCloses(Player& player, int frames) {
     player.Press("CloseVideoButton");
     player.Do(Format("kill frame {0}", frames));
-    EXPECT_THROW(player.Wait(1), GameKilled);
+    // At playtest's 60 frames a second, with a second to spare.
+    EXPECT_THROW(player.Wait(1 + frames / 60.0), GameKilled);
     player.Restart();
 }
 

@@ -13,8 +13,8 @@ struct Mission {
     int m_count = 0;
     int m_finishCount = 0;
     bool m_isCollected = false;
-    /// Finished and not collected when its quests last restarted: it kept its reward, and starts over once
-    /// that is collected.
+    /// Finished and not collected when the last 24-hour period ended: it kept its reward, and starts over
+    /// once that is collected.
     bool m_isCarriedOver = false;
     /// Finished and not yet announced. Not stored.
     bool m_isNew = false;

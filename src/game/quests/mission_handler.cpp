@@ -105,6 +105,17 @@ void MissionHandler::ResetAllMissions() {
     Save();
 }
 
+int MissionHandler::CollectAllAndRestart() {
+    int chips = 0;
+    for (Mission& mission : m_missions) {
+        if (mission.CanCollect()) chips = SaturatingAdd(chips, mission.GetChipReward());
+        mission.Restart();
+    }
+    m_startTime = DeviceNow();
+    Save();
+    return chips;
+}
+
 void MissionHandler::Save() const {
     ZupSaver::Save(StoredMissions{{m_missions.begin(), m_missions.end()}, ToText(m_startTime)}, kRecordTag);
 }

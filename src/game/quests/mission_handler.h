@@ -40,9 +40,13 @@ public:
     bool CheckResetTime();
     /// The remaining time in TIME_FORMAT. A period that is over is restarted and shown as zero.
     std::string GetTimeSpanText();
-    /// Starts a new period: every quest starts over, but one that waits to be collected, which keeps its
-    /// reward until it is.
+    /// Starts a new period when the day is over: every quest starts over, but one that waits to be
+    /// collected, which keeps its reward until it is.
     void ResetAllMissions();
+    /// The restart that a video buys: every quest that waits to be collected is collected, and then all five
+    /// start over with their next targets, none carried over, in a new period. Answers the chips that the
+    /// collected quests pay, which the caller pays or promises in the same frame.
+    int CollectAllAndRestart();
 
     void Save() const;
 

@@ -81,13 +81,16 @@ void UIDailyQuest::GoTo(const QuestNode& node) {
 
 void UIDailyQuest::ResetForVideo() {
     if (!CanWatchVideo({m_videoAdButton})) return;
-    // The quests start over in the frame in which the video is counted, and the page shows them after.
+    // In the frame in which the video is counted, the rewards that wait are paid and all five quests start
+    // over, so that the video takes no reward back and a kill cannot part the restart from the chips. The
+    // page shows the new quests once the chips have landed.
+    const auto onWatched = [this] { FlyChips(MissionHandler::I().CollectAllAndRestart()); };
     TavrosiGameManager::I->ShowVideoAds(
         TavrosiGameManager::VideoPlace::ResetDailyQuest,
         [this](bool success) {
             if (success) Refresh();
         },
-        [] { MissionHandler::I().ResetAllMissions(); });
+        onWatched);
 }
 
 void UIDailyQuest::Collect(const QuestNodes& nodes) {
@@ -100,6 +103,11 @@ void UIDailyQuest::Collect(const QuestNodes& nodes) {
     if (chips == 0) return;
     // Stored in the same frame as the chips become pending, so that neither happens without the other.
     MissionHandler::I().Save();
+    FlyChips(chips);
+}
+
+void UIDailyQuest::FlyChips(int chips) {
+    if (chips <= 0) return;
     SlotMachine::I->m_chipHandler->CollectChips(chips, kChipDelay, "quest");
     m_collecting = StartRoutine(WaitForChips());
 }

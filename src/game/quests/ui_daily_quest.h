@@ -36,6 +36,8 @@ private:
     void ResetForVideo();
     /// Collects those of `nodes` that can be.
     void Collect(const QuestNodes& nodes);
+    /// Promises the chips of collected quests and flies them in, while the page steps aside.
+    void FlyChips(int chips);
     Routine WaitForChips();
     bool IsCollecting() const { return IsRoutineRunning(m_collecting); }
 
