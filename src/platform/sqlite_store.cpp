@@ -1,9 +1,14 @@
 #include "platform/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -52,6 +57,32 @@ int Bind(sqlite3_stmt* statement, int index, const Store::Value& value) {
                                                   SQLITE_TRANSIENT, SQLITE_UTF8);
                    }},
         value);
+}
+
+/// Why this process may not write `target`, which `what` names; nothing when it may, or when there is no
+/// such file yet.
+std::optional<std::string> WhyNotWritable(const std::string& target, const std::string& what) {
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return std::nullopt;
+    const int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    if (error == EROFS) return what + " is on a read-only file system";
+    struct stat status {};
+    if (error == EACCES && stat(target.c_str(), &status) == 0 && (status.st_mode & 0222) == 0) {
+        return what + " is read-only";
+    }
+    return what + " may not be written: " + std::strerror(error);
+}
+
+/// Throws `std::runtime_error`, saying why, unless this process may write the file, its write-ahead log and
+/// the folder, in which SQLite makes and removes the log. Decided before SQLite opens anything, so that a
+/// save that is refused is left as it was, with nothing new beside it.
+void RequireWritable(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    auto why = WhyNotWritable(folder, "the folder " + folder);
+    if (!why) why = WhyNotWritable(path, "the file");
+    if (!why) why = WhyNotWritable(path + "-wal", "its log " + path + "-wal");
+    if (why) throw std::runtime_error("cannot write the save " + path + ": " + *why);
 }
 
 /// Renames the file and its write-ahead log to the first name that is free, which it returns.
@@ -148,6 +179,7 @@ private:
 };
 
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
+    RequireWritable(m_path);
     try {
         Load();
     } catch (const DatabaseError& error) {
