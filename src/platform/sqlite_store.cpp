@@ -85,15 +85,29 @@ void RequireWritable(const std::string& path) {
     if (why) throw std::runtime_error("cannot write the save " + path + ": " + *why);
 }
 
-/// Renames the file and its write-ahead log to the first name that is free, which it returns.
-std::string SetAside(const std::string& path) {
+/// Where `SetAside` put a damaged file.
+struct SetAsideAs {
+    std::string file;
+    /// Empty when there was no log that held anything.
+    std::string log;
+};
+
+/// Renames the file to the first name that is free, with its write-ahead log if that holds anything, since
+/// SQLite would read a log by the new name with the file. An empty log, as SQLite makes beside any file that
+/// it opens, holds nothing of the save, and stays to be the log of the new file.
+SetAsideAs SetAside(const std::string& path) {
     std::string name;
-    for (int number = 1; name.empty() || FileExists(name); ++number) {
+    for (int number = 1; name.empty() || FileExists(name) || FileExists(name + "-wal"); ++number) {
         name = path + ".damaged-" + std::to_string(number);
     }
-    if (FileExists(path + "-wal")) std::filesystem::rename(path + "-wal", name + "-wal");
+    SetAsideAs keptAs{.file = name};
+    std::error_code noLog;
+    if (std::filesystem::file_size(path + "-wal", noLog) > 0 && !noLog) {
+        keptAs.log = name + "-wal";
+        std::filesystem::rename(path + "-wal", keptAs.log);
+    }
     std::filesystem::rename(path, name);
-    return name;
+    return keptAs;
 }
 
 /// Between two attempts to save, while saving fails.
@@ -186,8 +200,12 @@ SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
         if (!error.IsDamage()) throw std::runtime_error("cannot open " + m_path + ": " + error.what());
         m_database.reset();
         for (const std::string& key : Keys()) Erase(key);
-        ReportError("the saved game is damaged (" + std::string(error.what()) + "); it is kept as " +
-                    SetAside(m_path) + " and a new game starts");
+        const SetAsideAs keptAs = SetAside(m_path);
+        ReportError("the saved game is damaged (" + std::string(error.what()) + "); " +
+                    (keptAs.log.empty()
+                         ? "it is kept, whole, as " + keptAs.file + " (its log held nothing)"
+                         : "it is kept as " + keptAs.file + ", with its log as " + keptAs.log) +
+                    ", and a new game starts");
         Load();
     }
     m_writer = std::thread([this] { SaveUntilStopped(); });

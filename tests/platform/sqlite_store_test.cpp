@@ -330,6 +330,78 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouched) {
     }
 }
 
+// SQLite makes a log beside a file that it opens, which stays empty until something is written: such a log is
+// no part of the save, and would be left as litter beside the damaged file.
+TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideWithItsLogOnlyWhenTheLogHoldsSomething) {
+    enum class Log { None, Empty, Commits };
+    enum class Damage {
+        NoDatabase,
+        Header,
+        /// The file opens, so SQLite makes its log, and fails the integrity check.
+        /// The last page, which holds no key of the log's commit.
+        Table
+    };
+    struct Case {
+        const char* name;
+        Damage damage;
+        Log log;
+        /// A log is already there by the first free name, whose file was removed.
+        bool strayLog;
+    };
+    const Case cases[] = {{"a file of no database, without a log", Damage::NoDatabase, Log::None, false},
+                          {"a damaged table, whose log SQLite makes", Damage::Table, Log::None, false},
+                          {"a damaged header beside an empty log", Damage::Header, Log::Empty, false},
+                          {"a damaged table whose log holds a commit", Damage::Table, Log::Commits, false},
+                          {"the first free name has a log already", Damage::NoDatabase, Log::Empty, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+        log.errors.clear();
+        Save(path, 100);
+        if (test.log == Log::Commits) SaveWithALog(path);
+        std::string bytes = ReadFile(path).value();
+        ASSERT_GT(bytes.size(), 3 * 4096U);
+        switch (test.damage) {
+            case Damage::NoDatabase: bytes.assign(5000, '?'); break;
+            case Damage::Header: bytes.replace(0, 16, 16, '?'); break;
+            case Damage::Table: bytes.replace(bytes.size() - 4096, 4096, 4096, '\x7f'); break;
+        }
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        if (test.log == Log::Empty) {
+            ASSERT_TRUE(WriteFileAtomically(path + "-wal", ""));
+        }
+        const std::string logBytes = ReadFile(path + "-wal").value_or("");
+        if (test.strayLog) {
+            ASSERT_TRUE(WriteFileAtomically(path + ".damaged-1-wal", "stray"));
+        }
+
+        {
+            SqliteStore store(path);
+            EXPECT_TRUE(store.Keys().empty());
+            store.Set("chips", 1);
+            EXPECT_TRUE(store.Commit());
+        }
+        const std::string keptAs = path + (test.strayLog ? ".damaged-2" : ".damaged-1");
+        EXPECT_TRUE(ReadFile(keptAs) == bytes);
+        if (test.log == Log::Commits) {
+            EXPECT_TRUE(ReadFile(keptAs + "-wal") == logBytes);
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("it is kept as " + keptAs + ", with its log as " +
+                                                          keptAs + "-wal, and a new game starts")));
+        } else {
+            EXPECT_FALSE(fs::exists(keptAs + "-wal"));
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("it is kept, whole, as " + keptAs +
+                                                          " (its log held nothing), and a new game starts")));
+        }
+        if (test.strayLog) {
+            EXPECT_EQ(ReadFile(path + ".damaged-1-wal"), "stray");
+        }
+        for (const auto& [name, file] : test::FolderContents(folder.Path())) {
+            EXPECT_FALSE(file.bytes.empty()) << name << " is left empty";
+        }
+        EXPECT_EQ(SqliteStore(path).Get("chips"), Value(1));
+    }
+}
+
 // Root writes whatever the permission bits say, so where the tests run as root a child that runs as nobody
 // meets the save as a user without the right to write it would.
 TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten) {
