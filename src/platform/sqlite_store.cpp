@@ -1,9 +1,14 @@
 #include "platform/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -54,15 +59,55 @@ int Bind(sqlite3_stmt* statement, int index, const Store::Value& value) {
         value);
 }
 
-/// Renames the file and its write-ahead log to the first name that is free, which it returns.
-std::string SetAside(const std::string& path) {
+/// Why this process may not write `target`, which `what` names; nothing when it may, or when there is no
+/// such file yet.
+std::optional<std::string> WhyNotWritable(const std::string& target, const std::string& what) {
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return std::nullopt;
+    const int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    if (error == EROFS) return what + " is on a read-only file system";
+    struct stat status {};
+    if (error == EACCES && stat(target.c_str(), &status) == 0 && (status.st_mode & 0222) == 0) {
+        return what + " is read-only";
+    }
+    return what + " may not be written: " + std::strerror(error);
+}
+
+/// Throws `std::runtime_error`, saying why, unless this process may write the file, its write-ahead log and
+/// the folder, in which SQLite makes and removes the log. Decided before SQLite opens anything, so that a
+/// save that is refused is left as it was, with nothing new beside it.
+void RequireWritable(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    auto why = WhyNotWritable(folder, "the folder " + folder);
+    if (!why) why = WhyNotWritable(path, "the file");
+    if (!why) why = WhyNotWritable(path + "-wal", "its log " + path + "-wal");
+    if (why) throw std::runtime_error("cannot write the save " + path + ": " + *why);
+}
+
+/// Where `SetAside` put a damaged file.
+struct SetAsideAs {
+    std::string file;
+    /// Empty when there was no log that held anything.
+    std::string log;
+};
+
+/// Renames the file to the first name that is free, with its write-ahead log if that holds anything, since
+/// SQLite would read a log by the new name with the file. An empty log, as SQLite makes beside any file that
+/// it opens, holds nothing of the save, and stays to be the log of the new file.
+SetAsideAs SetAside(const std::string& path) {
     std::string name;
-    for (int number = 1; name.empty() || FileExists(name); ++number) {
+    for (int number = 1; name.empty() || FileExists(name) || FileExists(name + "-wal"); ++number) {
         name = path + ".damaged-" + std::to_string(number);
     }
-    if (FileExists(path + "-wal")) std::filesystem::rename(path + "-wal", name + "-wal");
+    SetAsideAs keptAs{.file = name};
+    std::error_code noLog;
+    if (std::filesystem::file_size(path + "-wal", noLog) > 0 && !noLog) {
+        keptAs.log = name + "-wal";
+        std::filesystem::rename(path + "-wal", keptAs.log);
+    }
     std::filesystem::rename(path, name);
-    return name;
+    return keptAs;
 }
 
 /// Between two attempts to save, while saving fails.
@@ -148,14 +193,19 @@ private:
 };
 
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
+    RequireWritable(m_path);
     try {
         Load();
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw std::runtime_error("cannot open " + m_path + ": " + error.what());
         m_database.reset();
         for (const std::string& key : Keys()) Erase(key);
-        ReportError("the saved game is damaged (" + std::string(error.what()) + "); it is kept as " +
-                    SetAside(m_path) + " and a new game starts");
+        const SetAsideAs keptAs = SetAside(m_path);
+        ReportError("the saved game is damaged (" + std::string(error.what()) + "); " +
+                    (keptAs.log.empty()
+                         ? "it is kept, whole, as " + keptAs.file + " (its log held nothing)"
+                         : "it is kept as " + keptAs.file + ", with its log as " + keptAs.log) +
+                    ", and a new game starts");
         Load();
     }
     m_writer = std::thread([this] { SaveUntilStopped(); });

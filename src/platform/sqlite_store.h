@@ -24,8 +24,10 @@ namespace vidovaro::platform {
 /// and on quitting.
 class SqliteStore final : public MemoryStore {
 public:
-    /// Reads the whole file, creating it if need be. A damaged file is reported and set aside as
-    /// "PATH.damaged-N", and the store starts empty. Any other failure throws `std::runtime_error`.
+    /// Reads the whole file, creating it if need be. A file that this process may not write, or whose log or
+    /// folder it may not write, throws `std::runtime_error`, saying why, before anything is opened. A damaged
+    /// file is reported and set aside as "PATH.damaged-N", with its log as "PATH.damaged-N-wal" if that holds
+    /// anything, and the store starts empty. Any other failure throws `std::runtime_error`.
     explicit SqliteStore(std::string path);
     /// Waits until everything committed is saved; after a failure it tries once more. Closing the file then
     /// checkpoints its write-ahead log into it, unless the last save took longer than the background wait:

@@ -8,12 +8,15 @@
 #include <map>
 #include <thread>
 
+#include "app/command_line.h"
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics/renderer.h"
+#include "platform/sqlite_store.h"
 #include "platform/vibrator.h"
 #include "platform/write_hook.h"
+#include "support/confined_child.h"
 #include "support/log_capture.h"
 #include "support/stalled_disk.h"
 #include "support/temp_folder.h"
@@ -217,6 +220,45 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
                   "remoteConfig": {}, "geoIpHost": "", "startupConfig": "", "testPanelConfig": ""})"));
     EXPECT_EQ(LoadSettings(file).Text("mediationFault"), "show");
     EXPECT_EQ(LoadSettings(std::nullopt).Text("rewardRulesKey").size(), 16U);
+}
+
+// A save that the player may not write would be lost at the first move, and SQLite would call that a disk
+// failure, so the game refuses to start on it, as it refuses a settings file that it cannot read, and says
+// why. Root writes whatever the permission bits say: where the tests run as root, the game runs as nobody.
+TEST(Launch, RefusesASaveThatThePlayerMayNotWrite) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string data = fs::canonical(folder.Path()) / "data";
+    const std::string save = data + "/save.db";
+    fs::create_directory(data);
+    {
+        platform::SqliteStore store(save);
+        store.Set("CHIPS_NUMBER", std::int64_t{7});
+        store.Commit();
+    }
+    test::GiveToChild(data);
+    test::GiveToChild(save);
+    fs::permissions(data, fs::perms(0555));
+    const auto before = test::FolderContents(data);
+
+    const auto launch = [&] {
+        platform::VirtualClock clock;
+        platform::NullRenderer renderer;
+        platform::SilentAudioOutput audio;
+        platform::NullVibrator vibrator;
+        const char* arguments[] = {"vidovaro", "--data", data.c_str()};
+        return RunProgram(3, arguments, "  --data DIR\n", [&](const CommandLine& line) {
+            const Application game({.dataFolder = *line.Text("--data")}, {clock, renderer, audio, vibrator});
+        });
+    };
+    const auto outcome = test::RunConfined({}, launch);
+    if (!outcome.notConfined.empty()) GTEST_SKIP() << outcome.notConfined;
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors,
+              "vidovaro: error: cannot write the save " + save + ": the folder " + data + " is read-only\n");
+    EXPECT_EQ(test::FolderContents(data), before) << "the save is left as it was, with nothing beside it";
+    fs::permissions(data, fs::perms(0755));
 }
 
 }  // namespace

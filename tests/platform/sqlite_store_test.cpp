@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/write_hook.h"
+#include "support/confined_child.h"
 #include "support/log_capture.h"
 #include "support/sanitizers.h"
 #include "support/stalled_disk.h"
@@ -32,6 +34,7 @@ using testing::HasSubstr;
 using Value = Store::Value;
 
 using test::FullDisk;
+namespace fs = std::filesystem;
 
 /// The bytes that the process has allocated and not freed.
 std::size_t AllocatedBytes() {
@@ -45,6 +48,28 @@ std::size_t AllocatedBytes() {
 
 class SqliteStoreTest : public testing::Test {
 protected:
+    /// Quits cleanly, which leaves no log.
+    static void Save(const std::string& at, int keys = 1) {
+        SqliteStore store(at);
+        store.Set("chips", 7);
+        for (int key = 1; key < keys; ++key) store.Set(fmt::format("key {:03}", key), std::string(100, 'x'));
+        store.Commit();
+    }
+
+    /// Leaves the save with a write-ahead log that holds its last commit, as a kill does.
+    void SaveWithALog(const std::string& at) {
+        const auto commitAndDie = [&] {
+            SqliteStore store(at);
+            store.Set("chips", 8);
+            store.Commit();
+            store.Flush();
+            std::raise(SIGKILL);
+            return 0;
+        };
+        ASSERT_EQ(test::RunConfined({.dropRoot = false}, commitAndDie).exitCode, 128 + SIGKILL);
+        ASSERT_GT(fs::file_size(at + "-wal"), 0U);
+    }
+
     test::TempFolder folder;
     test::LogCapture log;
     std::string path = folder / "save.db";
@@ -302,6 +327,182 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouched) {
         EXPECT_TRUE(store.Keys().empty());
         store.Set("chips", 1);
         EXPECT_TRUE(store.Commit());
+    }
+}
+
+// SQLite makes a log beside a file that it opens, which stays empty until something is written: such a log is
+// no part of the save, and would be left as litter beside the damaged file.
+TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideWithItsLogOnlyWhenTheLogHoldsSomething) {
+    enum class Log { None, Empty, Commits };
+    enum class Damage {
+        NoDatabase,
+        Header,
+        /// The file opens, so SQLite makes its log, and fails the integrity check.
+        /// The last page, which holds no key of the log's commit.
+        Table
+    };
+    struct Case {
+        const char* name;
+        Damage damage;
+        Log log;
+        /// A log is already there by the first free name, whose file was removed.
+        bool strayLog;
+    };
+    const Case cases[] = {{"a file of no database, without a log", Damage::NoDatabase, Log::None, false},
+                          {"a damaged table, whose log SQLite makes", Damage::Table, Log::None, false},
+                          {"a damaged header beside an empty log", Damage::Header, Log::Empty, false},
+                          {"a damaged table whose log holds a commit", Damage::Table, Log::Commits, false},
+                          {"the first free name has a log already", Damage::NoDatabase, Log::Empty, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+        log.errors.clear();
+        Save(path, 100);
+        if (test.log == Log::Commits) SaveWithALog(path);
+        std::string bytes = ReadFile(path).value();
+        ASSERT_GT(bytes.size(), 3 * 4096U);
+        switch (test.damage) {
+            case Damage::NoDatabase: bytes.assign(5000, '?'); break;
+            case Damage::Header: bytes.replace(0, 16, 16, '?'); break;
+            case Damage::Table: bytes.replace(bytes.size() - 4096, 4096, 4096, '\x7f'); break;
+        }
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        if (test.log == Log::Empty) {
+            ASSERT_TRUE(WriteFileAtomically(path + "-wal", ""));
+        }
+        const std::string logBytes = ReadFile(path + "-wal").value_or("");
+        if (test.strayLog) {
+            ASSERT_TRUE(WriteFileAtomically(path + ".damaged-1-wal", "stray"));
+        }
+
+        {
+            SqliteStore store(path);
+            EXPECT_TRUE(store.Keys().empty());
+            store.Set("chips", 1);
+            EXPECT_TRUE(store.Commit());
+        }
+        const std::string keptAs = path + (test.strayLog ? ".damaged-2" : ".damaged-1");
+        EXPECT_TRUE(ReadFile(keptAs) == bytes);
+        if (test.log == Log::Commits) {
+            EXPECT_TRUE(ReadFile(keptAs + "-wal") == logBytes);
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("it is kept as " + keptAs + ", with its log as " +
+                                                          keptAs + "-wal, and a new game starts")));
+        } else {
+            EXPECT_FALSE(fs::exists(keptAs + "-wal"));
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("it is kept, whole, as " + keptAs +
+                                                          " (its log held nothing), and a new game starts")));
+        }
+        if (test.strayLog) {
+            EXPECT_EQ(ReadFile(path + ".damaged-1-wal"), "stray");
+        }
+        for (const auto& [name, file] : test::FolderContents(folder.Path())) {
+            EXPECT_FALSE(file.bytes.empty()) << name << " is left empty";
+        }
+        EXPECT_EQ(SqliteStore(path).Get("chips"), Value(1));
+    }
+}
+
+// Root writes whatever the permission bits say, so where the tests run as root a child that runs as nobody
+// meets the save as a user without the right to write it would.
+TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten) {
+    enum class Existing { None, File, FileAndLog };
+    struct Case {
+        const char* name;
+        Existing save;
+        fs::perms folderMode;
+        fs::perms saveMode;
+        fs::perms logMode;
+        /// The save, or with `folderOfAnother` its folder, stays root's.
+        bool ofAnother;
+        bool folderOfAnother;
+        bool readOnlyFileSystem;
+        /// After "cannot write the save PATH: ", with "DATA" for the folder; empty for a save that opens.
+        std::string why;
+    };
+    constexpr auto rw = fs::perms(0644), ro = fs::perms(0444), rwx = fs::perms(0755), rx = fs::perms(0555);
+    const Case cases[] = {
+        {"a writable folder and save", Existing::FileAndLog, rwx, rw, rw, false, false, false, ""},
+        {"a read-only folder that holds a save", Existing::File, rx, rw, rw, false, false, false,
+         "the folder DATA is read-only"},
+        {"a read-only folder that holds a save and its log", Existing::FileAndLog, rx, rw, rw, false, false,
+         false, "the folder DATA is read-only"},
+        {"a read-only folder that holds no save yet", Existing::None, rx, rw, rw, false, false, false,
+         "the folder DATA is read-only"},
+        {"a read-only save in a writable folder", Existing::File, rwx, ro, rw, false, false, false,
+         "the file is read-only"},
+        {"a read-only save and log in a writable folder", Existing::FileAndLog, rwx, ro, ro, false, false,
+         false, "the file is read-only"},
+        {"a read-only log beside a writable save", Existing::FileAndLog, rwx, rw, ro, false, false, false,
+         "its log DATA/save.db-wal is read-only"},
+        {"a save of another user", Existing::File, rwx, rw, rw, true, false, false,
+         "the file may not be written: Permission denied"},
+        {"a folder of another user", Existing::None, rwx, rw, rw, false, true, false,
+         "the folder DATA may not be written: Permission denied"},
+        {"a read-only file system", Existing::FileAndLog, rwx, rw, rw, false, false, true,
+         "the folder DATA is on a read-only file system"},
+    };
+    fs::permissions(folder.Path(), rwx);
+    std::vector<std::string> skipped;
+    int caseNumber = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string data = folder / std::to_string(++caseNumber);
+        const std::string save = data + "/save.db";
+        fs::create_directory(data);
+        // So that the folder can be emptied and removed however the case ends.
+        struct WritableAgain {
+            const std::string& folder;
+            ~WritableAgain() { fs::permissions(folder, fs::perms(0755)); }
+        } writableAgain{data};
+        if (test.save == Existing::FileAndLog) SaveWithALog(save);
+        if (test.save == Existing::File) Save(save);
+        if (!test.folderOfAnother) test::GiveToChild(data);
+        for (const auto& [name, file] : test::FolderContents(data)) {
+            if (!test.ofAnother) test::GiveToChild(data + '/' + name);
+            fs::permissions(data + '/' + name, name.ends_with("-wal") ? test.logMode : test.saveMode);
+        }
+        fs::permissions(data, test.folderMode);
+        if ((test.ofAnother || test.folderOfAnother) && geteuid() != 0) {
+            skipped.emplace_back(std::string(test.name) + ": only root can give a file to another user");
+            continue;
+        }
+        const auto before = test::FolderContents(data);
+
+        const auto open = [&] {
+            try {
+                SqliteStore store(save);
+                store.Set("opened", 1);
+                store.Commit();
+                return store.Flush() ? 0 : 2;
+            } catch (const std::runtime_error& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return 1;
+            }
+        };
+        const auto outcome = test::RunConfined(
+            {.readOnlyFolders = test.readOnlyFileSystem ? std::vector{data} : std::vector<std::string>{},
+             // A read-only file system refuses root too.
+             .dropRoot = !test.readOnlyFileSystem},
+            open);
+        if (!outcome.notConfined.empty()) {
+            skipped.emplace_back(std::string(test.name) + ": " + outcome.notConfined);
+            continue;
+        }
+        if (test.why.empty()) {
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+            EXPECT_EQ(SqliteStore(save).Get("opened"), Value(1));
+            continue;
+        }
+        std::string why = test.why;
+        for (std::size_t at; (at = why.find("DATA")) != std::string::npos;) why.replace(at, 4, data);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.errors, "cannot write the save " + save + ": " + why + "\n");
+        EXPECT_EQ(test::FolderContents(data), before) << "the save is left as it was, with nothing beside it";
+    }
+    if (!skipped.empty()) {
+        std::string reasons;
+        for (const std::string& reason : skipped) reasons += "\n  " + reason;
+        GTEST_SKIP() << "cases left out:" << reasons;
     }
 }
 
