@@ -202,6 +202,7 @@ TEST_F(RedeemPlay, TheExchangeOpensAfterADayAndPaysForTheWholeBalance) {
     Expect("The exchange is open.");
     Expect("Open now");
     EXPECT_FALSE(m_player.State().Shows("opens when this timer ends")) << "once it is open";
+    EXPECT_FALSE(m_player.State().Shows("without waiting"));
     m_player.Shot("exchange_open");
     Press("PPExchangeButton");
     Press("SendReviewButton");

@@ -48,7 +48,7 @@ void PPWinRealHandler::Show() {
     const float balance = m_packageNode->GetCurrAmount();
     const float target = TavrosiPPCardHandler::GetTargetAmount(NameOf(Currency::Pearl), 0, kFallbackTarget);
     m_reachedTarget = balance >= target;
-    m_neededCaratsText->SetText(Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target));
+    m_neededText = Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target);
     m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
     m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
     m_startDateTime.reset();
@@ -71,6 +71,8 @@ void PPWinRealHandler::OnFrame() {
 
 void PPWinRealHandler::ShowConditions() {
     m_opensText->SetText(Localised(IsOpen() ? "MENU_24H_OPEN_TEXT" : "MENU_24H_OPENS_TEXT"));
+    // How to open it without waiting says nothing once it is open.
+    m_neededCaratsText->SetText(IsOpen() ? Localised("MENU_24H_OPEN_HINT_TEXT") : m_neededText);
     if (IsOpen()) {
         m_timeLeftText->SetText(Localised("MENU_24H_OPEN_NOW_TEXT"));
         m_countdown = {};  // The label no longer shows what the countdown last wrote.

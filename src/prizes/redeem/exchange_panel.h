@@ -71,6 +71,8 @@ private:
     bool m_reachedTarget = false;
     TimeSpan m_timeLeft{};
     std::string m_timeFormat;
+    /// What opens the exchange before its day is over.
+    std::string m_neededText;
     CountdownLabel m_countdown;
 };
 
