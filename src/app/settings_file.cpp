@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "sdk/core/sdk_config.h"
 
 namespace vidovaro::app {
 namespace {
@@ -26,10 +28,6 @@ struct Member {
     /// A secret is described by its type and length, never shown.
     bool secret = false;
 };
-
-std::string Text(const Json& value) {
-    return value.is_string() ? "" : "a text";
-}
 
 std::string Password(const Json& value) {
     return value.is_string() && !value.get<std::string>().empty() ? "" : "a text that is not empty";
@@ -48,8 +46,19 @@ std::string Host(const Json& value) {
     const auto host = value.get<std::string>();
     // An empty host is the local stand-in. Any other that the HTTP client refuses would make every request to
     // it fail without a word.
-    if (host.empty() || platform::IsAllowedUrl(HostUrl(host))) return "";
+    const std::string url = HostUrl(host);
+    if (host.empty() || platform::IsAllowedUrl(url)) return "";
+    std::string scheme = url.substr(0, url.find(':'));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (scheme == "https") return "an address that can be read, such as https://example.com:8443";
     return "an HTTPS address, since plain HTTP goes only to this machine: use HTTPS";
+}
+
+std::string StartupConfig(const Json& value) {
+    // Without its seven fields the providers have no keys, and there are no videos.
+    const bool usable = value.is_string() && TavrosiSDKConfig::build(value.get<std::string>(), false,
+                                                                     BannerPosition::BottomCenter);
+    return usable ? "" : "an encoded start-up configuration of seven fields (see docs/services.md)";
 }
 
 std::string TextsByName(const Json& value) {
@@ -71,8 +80,8 @@ constexpr std::array kMembers{
     Member{"rewardRulesHost", Host},
     Member{"logHost", Host},
     Member{"geoIpHost", Host},
-    Member{"startupConfig", Text},
-    Member{"testPanelConfig", Text},
+    Member{"startupConfig", StartupConfig, true},
+    Member{"testPanelConfig", StartupConfig, true},
     Member{"remoteConfig", TextsByName},
     Member{"mediationFault", VideoFault},
 };

@@ -175,7 +175,11 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
         {R"({"mediationFault": "lod"})", {"mediationFault", R"("lod")", R"("load" or "show")"}},
         {R"({"remoteConfig": {"ad_on": 1}})", {"remoteConfig", R"({"ad_on":1})", "whose members are texts"}},
         {R"({"remoteConfig": "1"})", {"remoteConfig", "whose members are texts"}},
-        {R"({"startupConfig": null})", {"startupConfig", "to null", "a text"}},
+        {R"({"startupConfig": null})", {"startupConfig", "a value of type null", "seven fields"}},
+        {R"({"testPanelConfig": "short-secret"})",
+         {"testPanelConfig", "a text of 12 characters", "seven fields"}},
+        {R"({"rewardRulesHost": "https://"})",
+         {"rewardRulesHost", R"("https://")", "an address that can be read"}},
         {R"(["savePassword"])", {"is not a JSON object"}},
     };
     const test::TempFolder folder;
@@ -217,7 +221,7 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
     // What the bundled file holds is usable, and so is each member's own form.
     ASSERT_TRUE(platform::WriteFileAtomically(
         file, R"({"savePassword": "x", "rewardRulesKey": "0123456789abcdef", "mediationFault": "show",
-                  "remoteConfig": {}, "geoIpHost": "", "startupConfig": "", "testPanelConfig": ""})"));
+                  "remoteConfig": {}, "geoIpHost": ""})"));
     EXPECT_EQ(LoadSettings(file).Text("mediationFault"), "show");
     EXPECT_EQ(LoadSettings(std::nullopt).Text("rewardRulesKey").size(), 16U);
 }
