@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 #include "app/command_line.h"
@@ -147,14 +146,6 @@ TEST(LoadSettings, RefusesAHostOfPlainHttpOffThisMachine) {
     EXPECT_THROW(LoadSettings(folder / "missing.json"), std::runtime_error);
 }
 
-/// Every file of a folder, by name, with its bytes.
-std::map<std::string, std::string> FilesIn(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename()] = platform::ReadFile(entry.path()).value_or("(unreadable)");
-    return files;
-}
-
 // A member that the game cannot use would start a game that misbehaves without a word: one that cannot read
 // its own save resets the player's progress. Such a file is refused before the save is opened, and the error
 // says what is wrong, never what a secret holds.
@@ -199,7 +190,7 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
         ASSERT_TRUE(store.Flush());
         std::filesystem::copy(folder / "played", data);
     }
-    const auto saved = FilesIn(data);
+    const auto saved = test::FolderContents(data);
     ASSERT_TRUE(saved.contains("save.db-wal"));
 
     for (const auto& [json, said] : cases) {
@@ -212,7 +203,7 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
             EXPECT_THAT(error.what(), AllOf(HasSubstr(file), Not(HasSubstr("short-secret"))));
             for (const char* words : said) EXPECT_THAT(error.what(), HasSubstr(words));
         }
-        EXPECT_EQ(FilesIn(data), saved) << "the save was touched";
+        EXPECT_EQ(test::FolderContents(data), saved) << "the save was touched";
         // Nor is a data folder made for a first launch.
         EXPECT_THROW(Application({.dataFolder = folder / "new", .settingsFile = file}, frontend),
                      std::runtime_error);
