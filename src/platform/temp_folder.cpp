@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace vidovaro::platform {
 
 TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "vidovaro-XXXXXX") {
@@ -11,6 +13,9 @@ TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "vido
 }
 
 TempFolder::~TempFolder() {
+    // A file still to be written here would make the folder again once it is gone.
+    constexpr double kMostSecondsForWrites = 2;
+    WaitForFileWrites(kMostSecondsForWrites);
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

@@ -4,7 +4,8 @@
 
 namespace vidovaro::platform {
 
-/// An empty folder that is removed, with all that is in it, when the object goes.
+/// An empty folder that is removed, with all that is in it, when the object goes, once the files given to be
+/// written have been, for at most two seconds.
 class TempFolder {
 public:
     TempFolder();
