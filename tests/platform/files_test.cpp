@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/data_folder.h"
 #include "platform/resources.h"
@@ -57,6 +59,19 @@ TEST(Files, AreWrittenLaterOnAThreadOfTheirOwnAndReadBackAtOnce) {
     const test::FullDisk full;
     EXPECT_FALSE(WriteFileLater(path, "lost").get());
     EXPECT_EQ(ReadFile(path), "newer 999");
+}
+
+// Otherwise the write would make the folder again after it was removed, and leave it behind.
+TEST(Files, ATemporaryFolderGoesOnlyOnceWhatWasGivenToBeWrittenInItIs) {
+    std::string path;
+    {
+        const test::FileWriteHook slow([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+        const test::TempFolder folder;
+        path = folder.Path();
+        WriteFileLater(folder / "kept", "late");
+    }
+    EXPECT_TRUE(WaitForFileWrites(5));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(Resources, AreFoundFromAnyFolderAndAMissingOneIsNamedWithTheLogOff) {
