@@ -49,6 +49,7 @@ void PPWinRealHandler::Show() {
     const float target = TavrosiPPCardHandler::GetTargetAmount(NameOf(Currency::Pearl), 0, kFallbackTarget);
     m_reachedTarget = balance >= target;
     m_neededText = Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target);
+    m_shownOpen.reset();
     m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
     m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
     m_startDateTime.reset();
@@ -70,17 +71,17 @@ void PPWinRealHandler::OnFrame() {
 }
 
 void PPWinRealHandler::ShowConditions() {
-    m_opensText->SetText(Localised(IsOpen() ? "MENU_24H_OPEN_TEXT" : "MENU_24H_OPENS_TEXT"));
-    // How to open it without waiting says nothing once it is open.
-    m_neededCaratsText->SetText(IsOpen() ? Localised("MENU_24H_OPEN_HINT_TEXT") : m_neededText);
-    if (IsOpen()) {
-        m_timeLeftText->SetText(Localised("MENU_24H_OPEN_NOW_TEXT"));
+    if (m_shownOpen != IsOpen()) {
+        m_shownOpen = IsOpen();
+        m_opensText->SetText(Localised(IsOpen() ? "MENU_24H_OPEN_TEXT" : "MENU_24H_OPENS_TEXT"));
+        // How to open it without waiting says nothing once it is open.
+        m_neededCaratsText->SetText(IsOpen() ? Localised("MENU_24H_OPEN_HINT_TEXT") : m_neededText);
         m_countdown = {};  // The label no longer shows what the countdown last wrote.
-    } else if (!ServerTimeKnown()) {
-        m_countdown.ShowUnknown(*m_timeLeftText);
-    } else {
-        m_countdown.Show(*m_timeLeftText, m_timeFormat, m_timeLeft);
+        if (IsOpen()) m_timeLeftText->SetText(Localised("MENU_24H_OPEN_NOW_TEXT"));
     }
+    if (IsOpen()) return;
+    if (!ServerTimeKnown()) return m_countdown.ShowUnknown(*m_timeLeftText);
+    m_countdown.Show(*m_timeLeftText, m_timeFormat, m_timeLeft);
 }
 
 /// The item's own stage decides whether an exchange is under way, so no stored state can strand one.

@@ -73,6 +73,8 @@ private:
     std::string m_timeFormat;
     /// What opens the exchange before its day is over.
     std::string m_neededText;
+    /// Whether the conditions' lines say that it is open; nothing until they have been written.
+    std::optional<bool> m_shownOpen;
     CountdownLabel m_countdown;
 };
 
