@@ -12,13 +12,17 @@
 //   p999_ratio    the largest of the scenes' 99.9th percentiles, over the reference frame, "slow disk"
 //                 included: the scene that auto-spins while every sync of the store takes 30 ms longer
 //   update_ratio  the largest of the scenes' median logic times (the store's commit included), likewise
-//   open_ratio    the worst frame of the first half second of a page that opened for the first time in the
-//                 game, from the frame of the press on ("page open": the prizes, lottery, mall, puzzle,
-//                 quests and map pages, each from the slot machine), likewise
+//   open_ratio    the worst frame of a page that opened for the first time in the game, from the frame of
+//                 the press until every picture on screen shows sharp, and for at least half a second ("page
+//                 open": the prizes, lottery, mall, puzzle, quests and map pages, each from the slot
+//                 machine), likewise
 //   start_ratio   from starting a process until it has presented its first frame: the median of 9 first
 //                 launches of the game (this program, with "--run first-frame"), over that of 9 starts of the
 //                 reference in between
 //   extra_mib     the peak resident memory of this process after every row of the table, less the reference's
+//   fresh_mib     the most memory that the game's thread touched for the first time in one frame (its minor
+//                 page faults times the page size), in any scene after the launch: a frame that takes fresh
+//                 pages in bulk costs far more on some machines than its work would suggest
 //
 // Each has a limit (`Figures`); the run fails when a figure is over it.
 
@@ -43,7 +47,7 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 
-  --run speed        prints a table, and then the seven figures as JSON (the default); fails when a figure
+  --run speed        prints a table, and then the eight figures as JSON (the default); fails when a figure
                      is over its limit
   --run soak         checks that memory does not grow over a game hour of auto-spin
   --run first-frame  prints a line once the game has presented its first frame, and quits
@@ -60,7 +64,7 @@ struct Figure {
 };
 
 struct Figures {
-    std::array<Figure, 7> All() const { return {frame, p99, p999, update, open, start, memory}; }
+    std::array<Figure, 8> All() const { return {frame, p99, p999, update, open, start, memory, fresh}; }
 
     Figure frame{"frame_ratio", 1.0};
     Figure p99{"p99_ratio", 2.0};
@@ -69,6 +73,7 @@ struct Figures {
     Figure open{"open_ratio", 3.0};
     Figure start{"start_ratio", 1.5};
     Figure memory{"extra_mib", 80};
+    Figure fresh{"fresh_mib", 2};
 };
 
 std::string_view Remark(Scene::Counts counts) {
@@ -82,25 +87,26 @@ std::string_view Remark(Scene::Counts counts) {
 
 void PrintRow(const Scene& scene, const Timings& timings) {
     const Samples& frames = timings.frames;
-    std::cout << fmt::format("{:<10} {:6} {:9.2f} {:7.2f} {:7.2f} {:7.2f} {:7.2f} {:7.3f}", scene.name,
-                             frames.Count(), timings.reference.Median(), frames.Median(),
+    std::cout << fmt::format("{:<10} {:6} {:9.2f} {:7.2f} {:7.2f} {:7.2f} {:7.2f} {:7.3f} {:7.2f}",
+                             scene.name, frames.Count(), timings.reference.Median(), frames.Median(),
                              frames.Percentile(99), frames.Percentile(99.9), frames.Worst(),
-                             timings.logic.Median())
+                             timings.logic.Median(), timings.fresh.Worst())
               << (timings.openings.empty() ? Remark(scene.counts) : "  (only in open_ratio)") << std::endl;
-    for (const auto& [page, milliseconds] : timings.openings)
-        std::cout << fmt::format("  {:<24} {:7.2f}\n", page, milliseconds);
+    for (const auto& [page, milliseconds, sharpFrom] : timings.openings)
+        std::cout << fmt::format("  {:<24} {:7.2f}  sharp from frame {}\n", page, milliseconds, sharpFrom);
 }
 
 void MeasureScenes(Figures& figures) {
     Reference reference;
     Driver driver;
-    std::cout << "times, ms  frames reference  median     p99   p99.9   worst   logic\n";
+    std::cout << "times, ms  frames reference  median     p99   p99.9   worst   logic  fresh MiB\n";
     for (const Scene& scene : AllScenes()) {
         Timings timings;
         const Stopwatch stopwatch(driver.Game(), reference, timings);
         scene.play(driver, timings);
         PrintRow(scene, timings);
         if (!timings.openings.empty()) figures.open.RaiseTo(timings.OpenRatio());
+        if (!scene.isLaunch) figures.fresh.RaiseTo(timings.fresh.Worst());
         if (scene.counts == Scene::Counts::None) continue;
         figures.p999.RaiseTo(timings.P999Ratio());
         if (scene.counts == Scene::Counts::Tail) continue;
@@ -146,7 +152,7 @@ void MeasureSpeed() {
 
 void ShowFirstFrame() {
     Driver driver;
-    driver.Game().ObserveFrames([&](auto /*logic*/) {
+    driver.Game().ObserveFrames([&](const auto& /*cost*/) {
         driver.Game().Show();
         std::cout << "presented" << std::endl;
     });

@@ -1,8 +1,11 @@
 #include "bench/scenes.h"
 
+#include <fmt/format.h>
+
 #include "bench/driver.h"
 #include "bench/slow_disk.h"
 #include "bench/timings.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/player/game_user_data.h"
@@ -118,11 +121,17 @@ struct PageButtons {
     std::string_view close;
 };
 
+bool IsEverythingSharp() {
+    return ScenePainter::Current()->WasLastPaintSharp();
+}
+
 /// Each page opens for the first time in the game, from the slot machine, after a moment there. What a page
-/// does as it comes in counts as much as the frame of the press.
+/// does as it comes in counts as much as the frame of the press, until every picture on it shows sharp and
+/// for at least half a second.
 void OpenPages(Driver& driver, Timings& timings) {
     constexpr double kLookSeconds = 1;
-    constexpr double kOpeningSeconds = 0.5;
+    constexpr int kOpeningFrames = playtest::HeadlessGame::kFramesPerSecond / 2;
+    constexpr int kPatienceFrames = 10 * playtest::HeadlessGame::kFramesPerSecond;
     constexpr PageButtons kPages[] = {
         {"TavrosiRedeemCashPage", "UIHud/PearlButton", "TavrosiRedeemCashPage/WalletExitButton"},
         {"TavrosiLottPage", "UIHud/LotteryButton", "TavrosiLottPage/ExitButton"},
@@ -138,10 +147,20 @@ void OpenPages(Driver& driver, Timings& timings) {
         driver.Game().Wait(kLookSeconds);
         driver.Press(open);
         Require(IsPageOpen(page), page);
+        // The press's frame is the first.
         const int opened = timings.frames.Count() - 1;
-        driver.Game().Wait(kOpeningSeconds);
+        int sharpFrom = IsEverythingSharp() ? 1 : 0;
+        for (int frame = 2; frame <= kOpeningFrames || !sharpFrom; ++frame) {
+            Require(frame <= kPatienceFrames, fmt::format("{} to show sharp", page));
+            driver.Game().Step();
+            if (!IsEverythingSharp()) {
+                sharpFrom = 0;
+            } else if (!sharpFrom) {
+                sharpFrom = frame;
+            }
+        }
         Require(IsPageOpen(page), page);
-        timings.openings.push_back({page, timings.frames.WorstSince(opened)});
+        timings.openings.push_back({page, timings.frames.WorstSince(opened), sharpFrom});
         driver.Press(close);
         driver.ReturnToMachine();
     }
@@ -163,7 +182,7 @@ void SlowDiskAutoSpin(Driver& driver, Timings& timings) {
 using enum Scene::Counts;
 
 constexpr Scene kScenes[] = {
-    {"launch", Launch, None},
+    {"launch", Launch, None, true},
     {"idle", Idle},
     {"page open", OpenPages, None},
     {"collect", Collect},

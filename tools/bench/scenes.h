@@ -22,6 +22,8 @@ struct Scene {
     std::string_view name;
     void (*play)(Driver& driver, Timings& timings);
     Counts counts = Counts::All;
+    /// The launch maps and fills what the game keeps, which fresh_mib leaves out.
+    bool isLaunch = false;
 };
 
 /// In the order in which one game plays them. The short scenes come before auto-spin, so that the first

@@ -30,7 +30,7 @@ constexpr int kFramesPerPicture = 4;
 
 void Soak() {
     Driver driver;
-    driver.Game().ObserveFrames([&](auto /*logic*/) {
+    driver.Game().ObserveFrames([&](const auto& /*cost*/) {
         if (Time::FrameCount() % kFramesPerPicture == 0) driver.Game().Show();
     });
     driver.Launch();

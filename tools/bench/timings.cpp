@@ -1,9 +1,10 @@
 #include "bench/timings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "bench/programs.h"
-#include "playtest/headless_game.h"
 
 namespace vidovaro::bench {
 namespace {
@@ -14,6 +15,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// load on the machine.
 constexpr int kGameFramesPerTurn = 60;
 constexpr int kReferenceFramesPerTurn = 15;
+
+double PagesToMib(std::int64_t pages) {
+    constexpr double kBytesPerMib = 1 << 20;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMib;
+}
 
 }  // namespace
 
@@ -39,19 +45,22 @@ double Timings::OpenRatio() const {
 
 Stopwatch::Stopwatch(playtest::HeadlessGame& game, Reference& reference, Timings& timings)
     : m_game(game), m_reference(reference), m_timings(timings) {
-    m_game.ObserveFrames([this](Milliseconds logic) { FinishFrame(logic.count()); });
+    m_game.ObserveFrames([this](const playtest::HeadlessGame::FrameCost& cost) { FinishFrame(cost); });
 }
 
 Stopwatch::~Stopwatch() {
     m_game.ObserveFrames(nullptr);
 }
 
-void Stopwatch::FinishFrame(double logicMilliseconds) {
+void Stopwatch::FinishFrame(const playtest::HeadlessGame::FrameCost& cost) {
+    const std::int64_t pagesBefore = playtest::FreshPagesOfThisThread();
     const auto start = std::chrono::steady_clock::now();
     m_game.Show();
     const Milliseconds drawing = std::chrono::steady_clock::now() - start;
-    m_timings.logic.Add(logicMilliseconds);
-    m_timings.frames.Add(logicMilliseconds + drawing.count());
+    const Milliseconds logic = cost.logic;
+    m_timings.logic.Add(logic.count());
+    m_timings.frames.Add(logic.count() + drawing.count());
+    m_timings.fresh.Add(PagesToMib(cost.freshPages + playtest::FreshPagesOfThisThread() - pagesBefore));
 
     if (m_timings.frames.Count() % kGameFramesPerTurn != 1) return;
     for (int frame = 0; frame < kReferenceFramesPerTurn; ++frame)

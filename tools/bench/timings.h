@@ -3,9 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vidovaro::playtest {
-class HeadlessGame;
-}
+#include "playtest/headless_game.h"
 
 namespace vidovaro::bench {
 
@@ -34,18 +32,25 @@ struct Timings {
     double P99Ratio() const { return frames.Percentile(99) / reference.Median(); }
     double P999Ratio() const { return frames.Percentile(99.9) / reference.Median(); }
     double UpdateRatio() const { return logic.Median() / reference.Median(); }
-    /// The worst frame of the first half second of a page that opened, over the reference frame.
+    /// The worst frame of the pages' openings, over the reference frame.
     double OpenRatio() const;
 
+    /// A page's first opening: from the frame of the press until every picture on it shows sharp, and for at
+    /// least half a second.
     struct Opening {
         std::string_view page;
+        /// The worst frame.
         double milliseconds = 0;
+        /// The frame, counted from the press, from which on every picture showed sharp.
+        int sharpFrom = 0;
     };
 
     Samples frames;
     Samples logic;
     Samples reference;
-    /// The worst frame of each page's first half second, from the frame in which it opened, in order.
+    /// For each frame, the memory that the game's thread touched for the first time in it, in MiB.
+    Samples fresh;
+    /// In the order in which the pages opened.
     std::vector<Opening> openings;
 };
 
@@ -58,7 +63,7 @@ public:
     Stopwatch& operator=(const Stopwatch&) = delete;
 
 private:
-    void FinishFrame(double logicMilliseconds);
+    void FinishFrame(const playtest::HeadlessGame::FrameCost& cost);
 
     playtest::HeadlessGame& m_game;
     Reference& m_reference;

@@ -1,5 +1,7 @@
 #include "playtest/headless_game.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
 
 #include "engine/core/screen.h"
@@ -11,6 +13,12 @@ namespace {
 constexpr double kPatienceSeconds = 3;
 
 }  // namespace
+
+std::int64_t FreshPagesOfThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
 
 void FeltVibrator::Play(const platform::Vibration& vibration) {
     if (m_played.size() == kKept) m_played.erase(m_played.begin());
@@ -28,9 +36,11 @@ HeadlessGame::HeadlessGame(const Options& options)
 void HeadlessGame::Step() {
     m_started = true;
     m_clock.Advance(1.0 / kFramesPerSecond);
+    const std::int64_t pagesBefore = FreshPagesOfThisThread();
     const auto start = std::chrono::steady_clock::now();
     m_application.RunFrame(1.0f / kFramesPerSecond);
-    if (m_observer) m_observer(std::chrono::steady_clock::now() - start);
+    const FrameCost cost{std::chrono::steady_clock::now() - start, FreshPagesOfThisThread() - pagesBefore};
+    if (m_observer) m_observer(cost);
     m_application.WaitForServices(kPatienceSeconds);
 }
 

@@ -17,6 +17,10 @@
 
 namespace vidovaro::playtest {
 
+/// The minor page faults of the calling thread so far: each is a page of memory that it touched for the
+/// first time since the memory was mapped.
+std::int64_t FreshPagesOfThisThread();
+
 /// Keeps the newest of the waveforms that it is asked to play, for a script to feel.
 class FeltVibrator final : public platform::Vibrator {
 public:
@@ -47,8 +51,15 @@ public:
         bool discardsDrawing = false;
     };
 
-    /// Is told how long, in real time, the logic of a frame took.
-    using FrameObserver = std::function<void(std::chrono::duration<double> logic)>;
+    /// What the logic of a frame cost this thread.
+    struct FrameCost {
+        /// In real time.
+        std::chrono::duration<double> logic{0};
+        /// Memory pages that it touched for the first time (minor page faults).
+        std::int64_t freshPages = 0;
+    };
+    /// Is told what the logic of a frame cost.
+    using FrameObserver = std::function<void(const FrameCost& cost)>;
 
     explicit HeadlessGame(const Options& options);
 

@@ -123,6 +123,10 @@ bool ScenePainter::IsPreparing() const {
            resources.sprites.IsRasterising();
 }
 
+bool ScenePainter::WasLastPaintSharp() const {
+    return m_resources->sprites.WasLastPaintSharp();
+}
+
 void ScenePainter::PrepareNext() {
     Resources& resources = *m_resources;
     std::deque<Handle<Node>>& toPrepare = resources.toPrepare;

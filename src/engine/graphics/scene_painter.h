@@ -43,6 +43,8 @@ public:
     void Prepare(Node& node);
     /// Nodes waiting for their walk, or glyphs and sprites on their way.
     bool IsPreparing() const;
+    /// True when the last paint showed every picture in its sharp copy, and nothing in a draft.
+    bool WasLastPaintSharp() const;
 
 private:
     struct Resources;

@@ -58,6 +58,7 @@ SpriteCache::~SpriteCache() {
 
 void SpriteCache::BeginPaint(bool still) {
     ++m_paint;
+    m_softInPaint = 0;
     m_still = still;
     FinishJobs();
     StartJobs();
@@ -71,6 +72,7 @@ void SpriteCache::EndPaint(std::size_t budgetBytes) {
     });
     m_budget = budgetBytes;
     Evict(m_budget, m_paint);
+    m_softInLastPaint = m_softInPaint;
 }
 
 void SpriteCache::Evict(std::size_t budgetBytes, std::int64_t keepFrom) {
@@ -123,8 +125,8 @@ std::size_t SpriteCache::Request::Bytes() const {
 
 Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float restScale) {
     Picture& picture = m_pictures[&source];
+    const bool atRest = std::abs(scale / restScale - 1) < 0.001f;
     if (!picture.HasCopyFor(scale)) {
-        const bool atRest = std::abs(scale / restScale - 1) < 0.001f;
         const bool tooSoft = picture.copies.empty() || picture.Nearest(scale).scale < scale * kUnbearable;
         // What is scaled down for the moment is usually growing to its size at rest.
         const float heading = std::max(scale, restScale);
@@ -134,8 +136,12 @@ Raster SpriteCache::GetPicture(const SpriteSource& source, float scale, float re
             RequestCopy(source, heading);
         }
     }
-    if (picture.copies.empty()) return {.content = {}};
+    if (picture.copies.empty()) {
+        ++m_softInPaint;
+        return {.content = {}};
+    }
     Copy& copy = picture.Nearest(scale);
+    if (copy.draft || (atRest && !Suits(copy.scale, scale))) ++m_softInPaint;
     copy.lastPaint = m_paint;
     if (std::exchange(copy.prepared, false)) m_preparedBytes -= copy.bytes;
     return copy.raster;

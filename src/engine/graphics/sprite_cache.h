@@ -44,6 +44,9 @@ public:
 
     /// Copies being rasterised or waiting for a thread.
     bool IsRasterising() const { return !m_jobs.empty() || !m_queue.empty(); }
+    /// True when every picture of the last paint showed in its sharp copy: none waited for its first copy
+    /// or showed its draft, and none at rest waited for a copy of its size.
+    bool WasLastPaintSharp() const { return m_softInLastPaint == 0; }
 
 private:
     struct Copy {
@@ -117,6 +120,9 @@ private:
     /// As the last paint ended with it.
     std::size_t m_budget = SIZE_MAX;
     std::int64_t m_paint = 0;
+    /// Pictures that this paint showed short of their sharp copy, and the last paint's count.
+    int m_softInPaint = 0;
+    int m_softInLastPaint = 0;
     bool m_still = true;
     /// Last, so that its threads stop before the rest goes.
     WorkerPool m_workers;
