@@ -87,6 +87,15 @@ bool IsDecodable(const std::optional<PixelSize>& size) {
 
 }  // namespace
 
+Bitmap RowsOf(const Bitmap& bitmap, int first, int count) {
+    Bitmap rows;
+    rows.width = bitmap.width;
+    rows.height = count;
+    const auto begin = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(first) * bitmap.width;
+    rows.pixels.assign(begin, begin + static_cast<std::ptrdiff_t>(count) * bitmap.width);
+    return rows;
+}
+
 bool IsDecodableSize(std::int64_t width, std::int64_t height) {
     // Divided, since the product of two such sides overflows.
     return width > 0 && height > 0 && width <= kMostDecodedPixels / height;

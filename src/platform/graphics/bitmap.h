@@ -42,6 +42,9 @@ struct Bitmap {
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// A copy of `count` rows of `bitmap` from row `first` on.
+Bitmap RowsOf(const Bitmap& bitmap, int first, int count);
+
 /// The most pixels that a decoded picture or video frame may have; they take 64 MiB.
 inline constexpr std::int64_t kMostDecodedPixels = std::int64_t{4096} * 4096;
 

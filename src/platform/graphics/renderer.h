@@ -36,6 +36,14 @@ public:
     virtual TextureId CreateTexture(const Bitmap& pixels) = 0;
     /// Replaces the part of a texture whose top left corner is at (x, y).
     virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& pixels) = 0;
+    /// As CreateTexture and UpdateTexture, with `count` rows of `pixels` from row `first` on; a renderer
+    /// that can read them in place needs no copy.
+    virtual TextureId CreateTextureOfRows(const Bitmap& pixels, int first, int count) {
+        return CreateTexture(RowsOf(pixels, first, count));
+    }
+    virtual void UpdateTextureRows(TextureId texture, int y, const Bitmap& pixels, int first, int count) {
+        UpdateTexture(texture, 0, y, RowsOf(pixels, first, count));
+    }
     virtual void DestroyTexture(TextureId texture) = 0;
 
     /// Fills the whole window, whatever the clip.

@@ -1,9 +1,11 @@
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/renderer.h"
 #include "platform/owned.h"
@@ -47,19 +49,54 @@ int Pitch(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Rgba));
 }
 
+const Rgba* RowStart(const Bitmap& bitmap, int row) {
+    return bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.width;
+}
+
+/// What the software OpenGL driver compiles a program of its own for, the first time that a draw needs it:
+/// each way of blending, with a texture sampled either way or with none, and each texture's sides being
+/// powers of two or not. A compile takes some 10 to 30 ms of the frame in which it falls, so the renderer
+/// asks for each of them in turn in its first frames, one a frame, where a loading screen shows, rather than
+/// when some page first needs one.
+struct DrawState {
+    Blend blend = Blend::Normal;
+    /// Without a texture, when null.
+    const SDL_Point* textureSize = nullptr;
+    Sampling sampling = Sampling::Smooth;
+};
+
+/// Each pair is a width and a height: neither a power of two, one, the other, both.
+constexpr SDL_Point kTextureShapes[] = {{3, 3}, {4, 3}, {3, 4}, {4, 4}};
+
+std::vector<DrawState> AllDrawStates() {
+    std::vector<DrawState> states;
+    for (const Blend blend : {Blend::Opaque, Blend::Normal, Blend::Additive}) {
+        states.push_back({blend});
+        for (const SDL_Point& shape : kTextureShapes) {
+            for (const Sampling sampling : {Sampling::Smooth, Sampling::Nearest})
+                states.push_back({blend, &shape, sampling});
+        }
+    }
+    return states;
+}
+
 class WindowRenderer final : public Renderer {
 public:
     WindowRenderer(std::function<SDL_Window*()> window, VerticalSync sync)
         : m_window(std::move(window)), m_sync(sync) {}
 
     TextureId CreateTexture(const Bitmap& pixels) override {
-        SDL_Texture* texture = SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC,
-                                                 pixels.width, pixels.height);
+        return CreateTextureOfRows(pixels, 0, pixels.height);
+    }
+
+    TextureId CreateTextureOfRows(const Bitmap& pixels, int first, int count) override {
+        SDL_Texture* texture =
+            SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, count);
         if (!texture) return TextureId::None;
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         const TextureId id{++m_lastTexture};
         m_textures.emplace(id, texture);
-        UpdateTexture(id, 0, 0, pixels);
+        UpdateTextureRows(id, 0, pixels, first, count);
         return id;
     }
 
@@ -69,12 +106,19 @@ public:
             SDL_UpdateTexture(texture, &area, pixels.pixels.data(), Pitch(pixels));
     }
 
+    void UpdateTextureRows(TextureId id, int y, const Bitmap& pixels, int first, int count) override {
+        const SDL_Rect area{0, y, pixels.width, count};
+        if (SDL_Texture* texture = Find(id); texture && count > 0)
+            SDL_UpdateTexture(texture, &area, RowStart(pixels, first), Pitch(pixels));
+    }
+
     void DestroyTexture(TextureId id) override {
         if (SDL_Texture* texture = Find(id)) SDL_DestroyTexture(texture);
         m_textures.erase(id);
     }
 
     void Clear(Rgba color) override {
+        if (m_hasPresented) MakeNextDrawStateReady();
         SDL_SetRenderDrawColor(Device(), color.r, color.g, color.b, color.a);
         SDL_RenderClear(Device());
     }
@@ -94,11 +138,7 @@ public:
         } else {
             SDL_SetRenderDrawBlendMode(Device(), BlendMode(blend));
         }
-        constexpr int kStride = sizeof(Vertex);
-        const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(Device(), texture, &first.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
-                              static_cast<int>(vertices.size()), nullptr, 0, 0);
+        DrawVertices(texture, vertices);
     }
 
     Bitmap ReadPixels(const PixelRect& area) override {
@@ -112,9 +152,46 @@ public:
         return bitmap;
     }
 
-    void Present() override { SDL_RenderPresent(Device()); }
+    void Present() override {
+        SDL_RenderPresent(Device());
+        m_hasPresented = true;
+    }
 
 private:
+    /// Draws a pixel in the next state that no draw has needed yet, which the clear then covers.
+    void MakeNextDrawStateReady() {
+        if (m_statesReady == m_drawStates.size()) return;
+        const DrawState& state = m_drawStates[m_statesReady++];
+        SDL_Texture* texture = nullptr;
+        if (state.textureSize) {
+            auto& made = m_stateTextures[state.textureSize - kTextureShapes];
+            if (!made) {
+                made.reset(SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                             state.textureSize->x, state.textureSize->y));
+            }
+            texture = made.get();
+            if (!texture) return;
+            SDL_SetTextureBlendMode(texture, BlendMode(state.blend));
+            SDL_SetTextureScaleMode(
+                texture, state.sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        } else {
+            SDL_SetRenderDrawBlendMode(Device(), BlendMode(state.blend));
+        }
+        const Vertex corners[] = {{0, 0, {255, 255, 255, 255}, 0, 0},
+                                  {1, 0, {255, 255, 255, 255}, 1, 0},
+                                  {0, 1, {255, 255, 255, 255}, 0, 1}};
+        SDL_RenderSetClipRect(Device(), nullptr);
+        DrawVertices(texture, corners);
+    }
+
+    void DrawVertices(SDL_Texture* texture, std::span<const Vertex> vertices) {
+        constexpr int kStride = sizeof(Vertex);
+        const Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(Device(), texture, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              static_cast<int>(vertices.size()), nullptr, 0, 0);
+    }
+
     SDL_Renderer* Device() {
         if (m_device) return m_device.get();
         KeepFreedMemoryBetweenFrames();
@@ -148,6 +225,10 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_device;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;  // freed with the device
     std::uint32_t m_lastTexture = 0;
+    bool m_hasPresented = false;
+    std::vector<DrawState> m_drawStates = AllDrawStates();
+    std::size_t m_statesReady = 0;
+    std::array<Owned<SDL_Texture, SDL_DestroyTexture>, std::size(kTextureShapes)> m_stateTextures;
 };
 
 }  // namespace
