@@ -104,7 +104,7 @@ TEST_F(CurlHttpClientTest, PlainHttpIsForLoopbackHostsOnly) {
         EXPECT_STREQ(AllowedScheme(url), "http") << url;
         EXPECT_THAT(Fetch({.url = url}).error, Not(HasSubstr("not HTTPS"))) << url;
     }
-    // Each address keeps its own scheme, so that nothing, a redirect included, takes HTTPS down to HTTP.
+    // Each address keeps its own scheme, so that nothing takes HTTPS down to HTTP.
     for (const char* url : {"https://example.invalid/", "https://192.0.2.1:8443", "HTTPS://example.invalid",
                             "https://127.0.0.1/"}) {
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
