@@ -16,6 +16,10 @@ bool IsAllowedUrl(const std::string& url);
 /// such an address does not use, so that the client refuses it. No redirect is followed: a reply that points
 /// elsewhere fails, so no request is taken to another host or down from HTTPS to plain HTTP.
 const char* AllowedScheme(const std::string& url);
+/// The address as an error or a log line may show it: without the user name and password that may stand
+/// before its host ("https://user:secret@host/" is "https://host/"). Any text is taken, an address that
+/// cannot be parsed too.
+std::string WithoutUserInfo(std::string url);
 
 /// HTTP through libcurl. Name look-ups, handshakes and transfers run on a thread that the first request
 /// starts, so they cost the frame nothing.

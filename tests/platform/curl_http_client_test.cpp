@@ -120,6 +120,25 @@ TEST_F(CurlHttpClientTest, PlainHttpIsForLoopbackHostsOnly) {
     EXPECT_FALSE(IsAllowedUrl(""));
 }
 
+// An error or a log line shows an address without its user part, which may hold a password, whatever else
+// the address holds or lacks.
+TEST(WithoutUserInfo, LeavesOutWhatStandsBeforeTheHostAndNothingElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://user:secret@example.invalid/", "https://example.invalid/"},
+        {"HTTP://user:secret@127.0.0.1:8080/path", "HTTP://127.0.0.1:8080/path"},
+        {"ftp://user@example.invalid", "ftp://example.invalid"},
+        {"https://user@name:secret@example.invalid", "https://example.invalid"},
+        {"user:secret@example.invalid/", "example.invalid/"},
+        {" https://user:secret@example.invalid ", " https://example.invalid "},
+        {"https://example.invalid/icon@2x.png?by=a@b#c@d", "https://example.invalid/icon@2x.png?by=a@b#c@d"},
+        {"example.invalid/?next=https://user:secret@example.invalid",
+         "example.invalid/?next=https://user:secret@example.invalid"},
+        {"https://example.invalid:8443", "https://example.invalid:8443"},
+        {"", ""},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(WithoutUserInfo(url), shown) << url;
+}
+
 TEST_F(CurlHttpClientTest, RefusesACertificateThatNoAuthoritySigned) {
     const test::TempFolder folder;
     const std::string certificate = folder / "certificate.pem";
