@@ -44,9 +44,8 @@ std::string Password(const Json& value) {
 std::string RulesKey(const Json& value) {
     // The key of AES-128, byte for byte.
     constexpr std::size_t kKeyBytes = 16;
-    return value.is_string() && value.get<std::string>().size() == kKeyBytes
-               ? ""
-               : "a text of exactly 16 characters";
+    const bool usable = value.is_string() && value.get<std::string>().size() == kKeyBytes;
+    return usable ? "" : "a text of exactly 16 bytes";
 }
 
 /// In lower case; empty when what stands before "://" is not a scheme's name.
@@ -119,7 +118,7 @@ constexpr std::array kRequired{"savePassword", "rewardRulesKey"};
 std::string Describe(const Json& value, Shown how) {
     constexpr std::size_t kShownCharacters = 60;
     if (value.is_string() && how == Shown::Secret)
-        return fmt::format("a text of {} characters", value.get<std::string>().size());
+        return fmt::format("a text of {} bytes", value.get<std::string>().size());
     if (how == Shown::Secret) return fmt::format("a value of type {}", value.type_name());
     std::string shown = value.is_string() && how == Shown::Address
                             ? Json(platform::WithoutUserInfo(value.get<std::string>())).dump()

@@ -156,9 +156,14 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
     };
     const Case cases[] = {
         {R"({"savePassword": 5})", {"savePassword", "a value of type number", "a text that is not empty"}},
-        {R"({"savePassword": ""})", {"savePassword", "a text of 0 characters", "a text that is not empty"}},
+        {R"({"savePassword": ""})", {"savePassword", "a text of 0 bytes", "a text that is not empty"}},
         {R"({"rewardRulesKey": "short-secret"})",
-         {"rewardRulesKey", "a text of 12 characters", "exactly 16"}},
+         {"rewardRulesKey", "a text of 12 bytes", "exactly 16 bytes"}},
+        {R"({"rewardRulesKey": "short-secret-key0"})",
+         {"rewardRulesKey", "a text of 17 bytes", "exactly 16 bytes"}},
+        // 16 characters, but not 16 bytes.
+        {R"({"rewardRulesKey": "short-secret-kéy"})",
+         {"rewardRulesKey", "a text of 17 bytes", "exactly 16 bytes"}},
         {R"({"timeHost": 42})", {"timeHost", "to 42", "must be a text"}},
         {R"({"logHost": "http://example.invalid"})", {"logHost", "http://example.invalid", "use HTTPS"}},
         // A host is shown without its user part, and told what is wrong with it.
@@ -176,8 +181,7 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
         {R"({"remoteConfig": {"ad_on": 1}})", {"remoteConfig", R"({"ad_on":1})", "whose members are texts"}},
         {R"({"remoteConfig": "1"})", {"remoteConfig", "whose members are texts"}},
         {R"({"startupConfig": null})", {"startupConfig", "a value of type null", "seven fields"}},
-        {R"({"testPanelConfig": "short-secret"})",
-         {"testPanelConfig", "a text of 12 characters", "seven fields"}},
+        {R"({"testPanelConfig": "short-secret"})", {"testPanelConfig", "a text of 12 bytes", "seven fields"}},
         {R"({"rewardRulesHost": "https://"})",
          {"rewardRulesHost", R"("https://")", "an address that can be read"}},
         {R"(["savePassword"])", {"is not a JSON object"}},
