@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
@@ -149,6 +150,13 @@ void Check(const Json& members, const std::string& file) {
     }
 }
 
+std::string WhyUnreadable(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory) return "there is no such file";
+    if (error == std::errc::permission_denied) return "permission denied";
+    if (error == std::errc::is_a_directory) return "it is a folder";
+    return error.message();
+}
+
 void CheckRequired(const Settings& settings, const std::string& file) {
     for (const char* name : kRequired) {
         if (settings.Member(name).is_null())
@@ -170,8 +178,10 @@ Settings LoadSettings(const std::optional<std::string>& file) {
     Check(settings.Members(), bundled);
     CheckRequired(settings, bundled);
     if (!file) return settings;
-    const auto text = platform::ReadFile(*file);
-    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
+    std::error_code error;
+    const auto text = platform::ReadFile(*file, error);
+    if (!text)
+        throw std::runtime_error("cannot read the settings file " + *file + ": " + WhyUnreadable(error));
     Settings replacements;
     replacements.Merge(*text, *file);
     Check(replacements.Members(), *file);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -185,6 +186,14 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
         {R"({"rewardRulesHost": "https://"})",
          {"rewardRulesHost", R"("https://")", "an address that can be read"}},
         {R"(["savePassword"])", {"is not a JSON object"}},
+        // The parser's message, without the text that it read last.
+        {R"({"savePassword": "short-secret)",
+         {"is not valid JSON: parse error at line 1, column 31: syntax error while parsing value - invalid "
+          "string: missing closing quote"}},
+        {"{\n  \"savePassword\": \"short-secret\",\n}",
+         {"is not valid JSON: parse error at line 3, column 1: syntax error while parsing object key - ",
+          "unexpected '}'; expected string literal"}},
+        {"", {"is not valid JSON: the file is empty"}},
     };
     const test::TempFolder folder;
     const std::string data = folder / "data", file = folder / "settings.json";
@@ -228,6 +237,39 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
                   "remoteConfig": {}, "geoIpHost": ""})"));
     EXPECT_EQ(LoadSettings(file).Text("mediationFault"), "show");
     EXPECT_EQ(LoadSettings(std::nullopt).Text("rewardRulesKey").size(), 16U);
+}
+
+// A settings file that cannot be read is refused as one that holds no JSON is, and the error says why. Root
+// reads whatever the permission bits say: where the tests run as root, the game runs as nobody.
+TEST(LoadSettings, SaysWhyAFileCannotBeRead) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string base = fs::canonical(folder.Path());
+    const std::string locked = base + "/locked.json", aFolder = base + "/folder.json";
+    ASSERT_TRUE(platform::WriteFileAtomically(locked, "{}"));
+    fs::permissions(locked, fs::perms::none);
+    fs::create_directory(aFolder);
+    const std::pair<std::string, const char*> cases[] = {
+        {base + "/missing.json", "there is no such file"},
+        {locked, "permission denied"},
+        {aFolder, "it is a folder"},
+    };
+    for (const auto& [file, why] : cases) {
+        const auto load = [&] {
+            try {
+                LoadSettings(file);
+                return 0;
+            } catch (const std::runtime_error& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return 1;
+            }
+        };
+        const auto outcome = test::RunConfined({}, load);
+        if (!outcome.notConfined.empty()) GTEST_SKIP() << outcome.notConfined;
+        EXPECT_EQ(outcome.exitCode, 1) << file;
+        EXPECT_EQ(outcome.errors, "cannot read the settings file " + file + ": " + why + "\n");
+    }
 }
 
 // A save that the player may not write would be lost at the first move, and SQLite would call that a disk
