@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -309,6 +310,67 @@ TEST(Launch, RefusesASaveThatThePlayerMayNotWrite) {
               "vidovaro: error: cannot write the save " + save + ": the folder " + data + " is read-only\n");
     EXPECT_EQ(test::FolderContents(data), before) << "the save is left as it was, with nothing beside it";
     fs::permissions(data, fs::perms(0755));
+}
+
+// The game checks its settings and its save before it opens its window, so that a machine without a display
+// is told what is wrong with either, and not only that it has no display. The real game, started without one.
+TEST(Launch, NamesABadSettingsFileOrSaveAlsoWhereThereIsNoDisplay) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    const std::string data = folder / "data", usable = folder / "usable.json",
+                      broken = folder / "broken.json";
+    ASSERT_TRUE(platform::WriteFileAtomically(usable, "{}"));
+    ASSERT_TRUE(platform::WriteFileAtomically(broken, "{broken"));
+    fs::create_directory(data);
+    const std::string save = fs::canonical(data) / "save.db";
+    struct Case {
+        std::string settings;
+        bool readOnlySave;
+        std::string said;
+    };
+    const Case cases[] = {
+        {broken, false, broken + " is not valid JSON: parse error at line 1, column 2"},
+        {usable, true,
+         "cannot write the save " + save + ": the folder " + fs::canonical(data).string() +
+             " is on a read-only file system"},
+        // With nothing else wrong, it says that there is no display.
+        {usable, false, "there is no display to show the game on"},
+    };
+
+    const std::string game = fs::read_symlink("/proc/self/exe").replace_filename("vidovaro");
+    // No display, and no video driver named in its place.
+    constexpr std::array kLeftOut{"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="};
+    std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + folder.Path()};
+    for (char** each = environ; *each; ++each) {
+        const std::string_view variable = *each;
+        if (std::ranges::none_of(kLeftOut, [&](const char* name) { return variable.starts_with(name); }))
+            environment.emplace_back(variable);
+    }
+    std::vector<char*> environmentList;
+    for (std::string& variable : environment) environmentList.push_back(variable.data());
+    environmentList.push_back(nullptr);
+
+    std::string notConfined;
+    for (const auto& [settings, readOnlySave, said] : cases) {
+        SCOPED_TRACE(said);
+        const char* arguments[] = {game.c_str(),     "--data",   data.c_str(), "--settings",
+                                   settings.c_str(), "--frames", "1",          nullptr};
+        const auto launch = [&] {
+            execve(game.c_str(), const_cast<char* const*>(arguments), environmentList.data());
+            return 127;
+        };
+        const auto outcome = test::RunConfined(
+            {.readOnlyFolders = readOnlySave ? std::vector{data} : std::vector<std::string>{},
+             .dropRoot = false},
+            launch);
+        if (!outcome.notConfined.empty()) {
+            notConfined = outcome.notConfined;
+            continue;
+        }
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.errors, HasSubstr("vidovaro: error: " + said));
+    }
+    if (!notConfined.empty()) GTEST_SKIP() << "the read-only save is left out: " << notConfined;
 }
 
 }  // namespace
