@@ -31,6 +31,12 @@ install_packages() {
         apt-get install -qq --yes --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many jobs a build or a test run takes at once: CMAKE_BUILD_PARALLEL_LEVEL when it is set, as for CMake,
+# else one a core.
+jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]: builds in build/PRESET; when no target is named, what its build preset names, or
 # everything.
 build() {
@@ -38,5 +44,5 @@ build() {
     shift
     # Configuring every time picks up packages that were installed since.
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"} >&2
+    cmake --build --preset "$preset" --parallel "$(jobs)" ${1:+--target "$@"} >&2
 }

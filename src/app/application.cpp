@@ -29,21 +29,28 @@ bool HasLocalHost(const Settings& settings) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options, const Frontend& frontend)
-    : Application(options, frontend, LoadSettings(options.settingsFile)) {}
-
 // The settings are checked before the save is opened, so that a file the game refuses leaves the save as it
 // was.
-Application::Application(const LaunchOptions& options, const Frontend& frontend, Settings settings)
-    : m_dataFolder(options.dataFolder),
-      m_store(m_dataFolder.Path() + "/save.db"),
-      m_http(std::make_unique<platform::HeldHttpClient>(
-          platform::MakeCurlHttpClient(), options.store ? *options.store : m_store, frontend.clock)) {
+Groundwork::Groundwork(const LaunchOptions& options)
+    : settings(LoadSettings(options.settingsFile)),
+      dataFolder(options.dataFolder),
+      store(dataFolder.Path() + "/save.db") {}
+
+Application::Application(const LaunchOptions& options, const Frontend& frontend)
+    : Application(std::make_unique<Groundwork>(options), options, frontend) {}
+
+Application::Application(std::unique_ptr<Groundwork> groundwork, const LaunchOptions& options,
+                         const Frontend& frontend)
+    : m_groundwork(std::move(groundwork)),
+      m_http(std::make_unique<platform::HeldHttpClient>(platform::MakeCurlHttpClient(),
+                                                        options.store ? *options.store : m_groundwork->store,
+                                                        frontend.clock)) {
+    Settings settings = std::move(m_groundwork->settings);
     FillInHosts(settings, frontend.clock);
     if (m_localServer)
         services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);
-    platform::Store& store = options.store ? *options.store : m_store;
-    m_device.emplace(m_dataFolder.Path(), store, HasLocalHost(settings));
+    platform::Store& store = options.store ? *options.store : m_groundwork->store;
+    m_device.emplace(m_groundwork->dataFolder.Path(), store, HasLocalHost(settings));
     const Platform machine{frontend.clock,    store,         *m_http, *m_device, frontend.vibrator,
                            frontend.renderer, frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);

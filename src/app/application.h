@@ -29,6 +29,19 @@ struct LaunchOptions {
     platform::Store* store = nullptr;
 };
 
+/// What a launch checks and opens first: the settings, then the data folder and the save. A window needs it
+/// made before the window is, so that a settings file or a save that the game refuses is reported as such
+/// also where there is no display.
+struct Groundwork {
+    /// Throws `std::runtime_error` when the settings are refused (see `LoadSettings`), before it opens the
+    /// save, or when the save cannot be used.
+    explicit Groundwork(const LaunchOptions& options);
+
+    Settings settings;
+    platform::DataFolder dataFolder;
+    platform::SqliteStore store;
+};
+
 /// What differs between playing in a window and running headless. It must outlive the application.
 struct Frontend {
     platform::Clock& clock;
@@ -44,6 +57,9 @@ public:
     /// Throws `std::runtime_error` when the game cannot start, and before it opens the save when the settings
     /// are refused (see `LoadSettings`).
     Application(const LaunchOptions& options, const Frontend& frontend);
+    /// On what `Groundwork` has already checked and opened for the same options.
+    Application(std::unique_ptr<Groundwork> groundwork, const LaunchOptions& options,
+                const Frontend& frontend);
     ~Application();
 
     Engine& GetEngine() { return *m_engine; }
@@ -59,14 +75,13 @@ public:
     bool IsPaused() const { return m_paused; }
 
 private:
-    Application(const LaunchOptions& options, const Frontend& frontend, Settings settings);
     void FillInHosts(Settings& settings, const platform::Clock& clock);
     void SetPaused(bool paused);
     /// Waits until the commits and the files written so far are on disk, or `maxSeconds` have passed.
     void MakeDurable(double maxSeconds);
 
-    platform::DataFolder m_dataFolder;
-    platform::SqliteStore m_store;
+    /// Its settings have gone to the engine.
+    std::unique_ptr<Groundwork> m_groundwork;
     std::unique_ptr<services::LocalServer> m_localServer;
     std::unique_ptr<platform::HttpClient> m_http;
     std::optional<platform::SystemDevice> m_device;

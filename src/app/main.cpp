@@ -33,11 +33,20 @@ Vec2 ToVec2(platform::WindowSize size) {
     return Vec2(size.width, size.height);
 }
 
+/// All but the window's size, which only the window knows.
+LaunchOptions Options(const CommandLine& arguments) {
+    const auto dataFolder = arguments.Text("--data");
+    return {.dataFolder = dataFolder ? *dataFolder : platform::DefaultDataFolder(),
+            .settingsFile = arguments.Text("--settings"),
+            .seed = arguments.Get<std::uint64_t>("--seed").value_or(std::random_device()())};
+}
+
 /// The game in a window, in real time.
 class WindowedGame {
 public:
-    explicit WindowedGame(const CommandLine& arguments)
-        : m_application(Options(arguments), {m_clock, *m_renderer, *m_audio, m_vibrator}) {
+    WindowedGame(std::unique_ptr<Groundwork> groundwork, LaunchOptions options)
+        : m_application(std::move(groundwork), WithSizeOfWindow(std::move(options)),
+                        {m_clock, *m_renderer, *m_audio, m_vibrator}) {
         if (const auto icon =
                 platform::RasteriseSvg(platform::ReadAsset("art/icons/chip.svg").value_or(""))) {
             m_window.SetIcon(*icon);
@@ -53,12 +62,9 @@ public:
     }
 
 private:
-    LaunchOptions Options(const CommandLine& arguments) const {
-        const auto dataFolder = arguments.Text("--data");
-        return {.dataFolder = dataFolder ? *dataFolder : platform::DefaultDataFolder(),
-                .settingsFile = arguments.Text("--settings"),
-                .seed = arguments.Get<std::uint64_t>("--seed").value_or(std::random_device()()),
-                .windowSize = ToVec2(m_window.SizeInPixels())};
+    LaunchOptions WithSizeOfWindow(LaunchOptions options) const {
+        options.windowSize = ToVec2(m_window.SizeInPixels());
+        return options;
     }
 
     /// False when the player quits.
@@ -102,7 +108,12 @@ private:
 
 void Play(const CommandLine& arguments) {
     const auto frames = arguments.Get<std::uint64_t>("--frames");
-    WindowedGame(arguments).Run(frames.value_or(std::numeric_limits<std::uint64_t>::max()));
+    LaunchOptions options = Options(arguments);
+    // Before the window, which a machine without a display cannot open: a settings file or a save that the
+    // game refuses is reported as such there too.
+    auto groundwork = std::make_unique<Groundwork>(options);
+    WindowedGame(std::move(groundwork), std::move(options))
+        .Run(frames.value_or(std::numeric_limits<std::uint64_t>::max()));
 }
 
 }  // namespace

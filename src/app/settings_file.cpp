@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
@@ -22,11 +23,19 @@ using Json = nlohmann::ordered_json;
 /// What a member must hold: empty when `value` is usable, else what is wanted instead.
 using Rule = std::string (*)(const Json& value);
 
+/// How an error shows what a member holds.
+enum class Shown {
+    Whole,
+    /// By its type and length, never itself.
+    Secret,
+    /// Without the user part, which may hold a password.
+    Address,
+};
+
 struct Member {
     std::string_view name;
     Rule rule;
-    /// A secret is described by its type and length, never shown.
-    bool secret = false;
+    Shown shown = Shown::Whole;
 };
 
 std::string Password(const Json& value) {
@@ -36,22 +45,40 @@ std::string Password(const Json& value) {
 std::string RulesKey(const Json& value) {
     // The key of AES-128, byte for byte.
     constexpr std::size_t kKeyBytes = 16;
-    return value.is_string() && value.get<std::string>().size() == kKeyBytes
-               ? ""
-               : "a text of exactly 16 characters";
+    const bool usable = value.is_string() && value.get<std::string>().size() == kKeyBytes;
+    return usable ? "" : "a text of exactly 16 bytes";
+}
+
+/// In lower case; empty when what stands before "://" is not a scheme's name.
+std::string SchemeOf(const std::string& url) {
+    std::string scheme = url.substr(0, url.find("://"));
+    const auto isOfName = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
+    if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0])) ||
+        !std::ranges::all_of(scheme, isOfName)) {
+        return "";
+    }
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme;
 }
 
 std::string Host(const Json& value) {
     if (!value.is_string()) return "a text";
     const auto host = value.get<std::string>();
-    // An empty host is the local stand-in. Any other that the HTTP client refuses would make every request to
-    // it fail without a word.
+    // An empty host is the local stand-in.
+    if (host.empty()) return "";
+    if (std::isspace(static_cast<unsigned char>(host.front())) ||
+        std::isspace(static_cast<unsigned char>(host.back()))) {
+        return "an address without spaces around it, such as https://example.com:8443";
+    }
+    // Any other that the HTTP client refuses would make every request to it fail without a word.
     const std::string url = HostUrl(host);
-    if (host.empty() || platform::IsAllowedUrl(url)) return "";
-    std::string scheme = url.substr(0, url.find(':'));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (scheme == "https") return "an address that can be read, such as https://example.com:8443";
-    return "an HTTPS address, since plain HTTP goes only to this machine: use HTTPS";
+    if (platform::IsAllowedUrl(url)) return "";
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "http") return "an HTTPS address, since plain HTTP goes only to this machine: use HTTPS";
+    if (!scheme.empty() && scheme != "https")
+        return fmt::format("an address of HTTPS, or of plain HTTP to this machine, not of {}: use HTTPS",
+                           scheme);
+    return "an address that can be read, such as https://example.com:8443";
 }
 
 std::string StartupConfig(const Json& value) {
@@ -74,14 +101,14 @@ std::string VideoFault(const Json& value) {
 }
 
 constexpr std::array kMembers{
-    Member{"savePassword", Password, true},
-    Member{"rewardRulesKey", RulesKey, true},
-    Member{"timeHost", Host},
-    Member{"rewardRulesHost", Host},
-    Member{"logHost", Host},
-    Member{"geoIpHost", Host},
-    Member{"startupConfig", StartupConfig, true},
-    Member{"testPanelConfig", StartupConfig, true},
+    Member{"savePassword", Password, Shown::Secret},
+    Member{"rewardRulesKey", RulesKey, Shown::Secret},
+    Member{"timeHost", Host, Shown::Address},
+    Member{"rewardRulesHost", Host, Shown::Address},
+    Member{"logHost", Host, Shown::Address},
+    Member{"geoIpHost", Host, Shown::Address},
+    Member{"startupConfig", StartupConfig, Shown::Secret},
+    Member{"testPanelConfig", StartupConfig, Shown::Secret},
     Member{"remoteConfig", TextsByName},
     Member{"mediationFault", VideoFault},
 };
@@ -89,12 +116,14 @@ constexpr std::array kMembers{
 /// Members without which the game cannot read its own save or speak to the reward rules.
 constexpr std::array kRequired{"savePassword", "rewardRulesKey"};
 
-std::string Describe(const Json& value, bool secret) {
+std::string Describe(const Json& value, Shown how) {
     constexpr std::size_t kShownCharacters = 60;
-    if (value.is_string() && secret)
-        return fmt::format("a text of {} characters", value.get<std::string>().size());
-    if (secret) return fmt::format("a value of type {}", value.type_name());
-    std::string shown = value.dump();
+    if (value.is_string() && how == Shown::Secret)
+        return fmt::format("a text of {} bytes", value.get<std::string>().size());
+    if (how == Shown::Secret) return fmt::format("a value of type {}", value.type_name());
+    std::string shown = value.is_string() && how == Shown::Address
+                            ? Json(platform::WithoutUserInfo(value.get<std::string>())).dump()
+                            : value.dump();
     if (shown.size() > kShownCharacters) shown = shown.substr(0, kShownCharacters) + "...";
     return shown;
 }
@@ -116,9 +145,16 @@ void Check(const Json& members, const std::string& file) {
         }
         if (const std::string wanted = known->rule(value); !wanted.empty()) {
             throw std::runtime_error(fmt::format("the settings file {} sets {} to {}, but it must be {}",
-                                                 file, name, Describe(value, known->secret), wanted));
+                                                 file, name, Describe(value, known->shown), wanted));
         }
     }
+}
+
+std::string WhyUnreadable(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory) return "there is no such file";
+    if (error == std::errc::permission_denied) return "permission denied";
+    if (error == std::errc::is_a_directory) return "it is a folder";
+    return error.message();
 }
 
 void CheckRequired(const Settings& settings, const std::string& file) {
@@ -142,8 +178,10 @@ Settings LoadSettings(const std::optional<std::string>& file) {
     Check(settings.Members(), bundled);
     CheckRequired(settings, bundled);
     if (!file) return settings;
-    const auto text = platform::ReadFile(*file);
-    if (!text) throw std::runtime_error("cannot read the settings file " + *file);
+    std::error_code error;
+    const auto text = platform::ReadFile(*file, error);
+    if (!text)
+        throw std::runtime_error("cannot read the settings file " + *file + ": " + WhyUnreadable(error));
     Settings replacements;
     replacements.Merge(*text, *file);
     Check(replacements.Members(), *file);

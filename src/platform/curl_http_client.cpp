@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/curl_transfer.h"
@@ -150,6 +151,19 @@ bool IsAllowedUrl(const std::string& url) {
 
 const char* AllowedScheme(const std::string& url) {
     return PartOf(url, CURLUPART_SCHEME) == "http" && IsAllowedUrl(url) ? "http" : "https";
+}
+
+std::string WithoutUserInfo(std::string url) {
+    // The host part begins after the scheme's "://", where one comes before anything else that ends a part,
+    // and ends where the path, the query or the fragment begins; the user part is what stands before its
+    // last "@".
+    const std::size_t scheme = url.find("://");
+    const std::size_t begin =
+        scheme != std::string::npos && scheme < url.find_first_of("/?#@") ? scheme + 3 : 0;
+    const std::size_t end = std::min(url.find_first_of("/?#", begin), url.size());
+    const std::size_t at = std::string_view(url).substr(begin, end - begin).rfind('@');
+    if (at != std::string_view::npos) url.erase(begin, at + 1);
+    return url;
 }
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient() {

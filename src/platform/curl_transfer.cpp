@@ -27,7 +27,7 @@ void CurlTransfer::SetDestination() {
     const bool loopback = IsLoopbackUrl(m_request.url);
     curl_easy_setopt(Handle(), CURLOPT_URL, m_request.url.c_str());
     curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, AllowedScheme(m_request.url));
-    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, AllowedScheme(m_request.url));
+    curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 0L);  // A redirect fails, as any reply but a 2xx does.
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYHOST, 2L);
     if (loopback) curl_easy_setopt(Handle(), CURLOPT_NOPROXY, "*");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -40,15 +41,23 @@ bool WriteToDisk(const std::string& path, std::string_view bytes) {
     return written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
-std::optional<std::string> ReadFromDisk(const std::string& path) {
+std::optional<std::string> ReadFromDisk(const std::string& path, std::error_code& error) {
+    // A folder opens, and fails at the first read.
     const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file) return std::nullopt;
+    if (!file) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
     std::string bytes;
     std::array<char, 16384> chunk;
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         bytes.append(chunk.data(), count);
     }
-    if (std::ferror(file.get())) return std::nullopt;
+    if (std::ferror(file.get())) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    error.clear();
     return bytes;
 }
 
@@ -140,8 +149,16 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    if (auto pending = FileWriter::Instance().Pending(path)) return pending;
-    return ReadFromDisk(path);
+    std::error_code error;
+    return ReadFile(path, error);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& error) {
+    if (auto pending = FileWriter::Instance().Pending(path)) {
+        error.clear();
+        return pending;
+    }
+    return ReadFromDisk(path, error);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace vidovaro::platform {
 
@@ -12,6 +13,8 @@ namespace vidovaro::platform {
 bool FileExists(const std::string& path);
 /// What `WriteFileLater` was last given for the path, while it is not yet written; else the file's content.
 std::optional<std::string> ReadFile(const std::string& path);
+/// As above; when there is nothing, `error` says why (no such file, permission denied, a folder...).
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& error);
 /// Creates missing folders, and syncs. Even after a crash the file holds either its old content or all of
 /// `bytes`.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -156,22 +158,43 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
     };
     const Case cases[] = {
         {R"({"savePassword": 5})", {"savePassword", "a value of type number", "a text that is not empty"}},
-        {R"({"savePassword": ""})", {"savePassword", "a text of 0 characters", "a text that is not empty"}},
+        {R"({"savePassword": ""})", {"savePassword", "a text of 0 bytes", "a text that is not empty"}},
         {R"({"rewardRulesKey": "short-secret"})",
-         {"rewardRulesKey", "a text of 12 characters", "exactly 16"}},
+         {"rewardRulesKey", "a text of 12 bytes", "exactly 16 bytes"}},
+        {R"({"rewardRulesKey": "short-secret-key0"})",
+         {"rewardRulesKey", "a text of 17 bytes", "exactly 16 bytes"}},
+        // 16 characters, but not 16 bytes.
+        {R"({"rewardRulesKey": "short-secret-kéy"})",
+         {"rewardRulesKey", "a text of 17 bytes", "exactly 16 bytes"}},
         {R"({"timeHost": 42})", {"timeHost", "to 42", "must be a text"}},
         {R"({"logHost": "http://example.invalid"})", {"logHost", "http://example.invalid", "use HTTPS"}},
+        // A host is shown without its user part, and told what is wrong with it.
+        {R"({"logHost": "http://user:short-secret@example.invalid/"})",
+         {"logHost", R"(to "http://example.invalid/")", "plain HTTP goes only to this machine: use HTTPS"}},
+        {R"({"timeHost": "ftp://user:short-secret@127.0.0.1"})",
+         {"timeHost", R"(to "ftp://127.0.0.1")", "not of ftp: use HTTPS"}},
+        {R"({"geoIpHost": " https://example.invalid"})",
+         {"geoIpHost", R"(to " https://example.invalid")", "without spaces around it"}},
+        {R"({"rewardRulesHost": "https://example.invalid/\n"})",
+         {"rewardRulesHost", "without spaces around it"}},
         {R"({"timehost": "https://example.invalid"})",
          {R"("timehost")", "does not know", "savePassword, rewardRulesKey, timeHost", "mediationFault"}},
         {R"({"mediationFault": "lod"})", {"mediationFault", R"("lod")", R"("load" or "show")"}},
         {R"({"remoteConfig": {"ad_on": 1}})", {"remoteConfig", R"({"ad_on":1})", "whose members are texts"}},
         {R"({"remoteConfig": "1"})", {"remoteConfig", "whose members are texts"}},
         {R"({"startupConfig": null})", {"startupConfig", "a value of type null", "seven fields"}},
-        {R"({"testPanelConfig": "short-secret"})",
-         {"testPanelConfig", "a text of 12 characters", "seven fields"}},
+        {R"({"testPanelConfig": "short-secret"})", {"testPanelConfig", "a text of 12 bytes", "seven fields"}},
         {R"({"rewardRulesHost": "https://"})",
          {"rewardRulesHost", R"("https://")", "an address that can be read"}},
         {R"(["savePassword"])", {"is not a JSON object"}},
+        // The parser's message, without the text that it read last.
+        {R"({"savePassword": "short-secret)",
+         {"is not valid JSON: parse error at line 1, column 31: syntax error while parsing value - invalid "
+          "string: missing closing quote"}},
+        {"{\n  \"savePassword\": \"short-secret\",\n}",
+         {"is not valid JSON: parse error at line 3, column 1: syntax error while parsing object key - ",
+          "unexpected '}'; expected string literal"}},
+        {"", {"is not valid JSON: the file is empty"}},
     };
     const test::TempFolder folder;
     const std::string data = folder / "data", file = folder / "settings.json";
@@ -217,6 +240,39 @@ TEST(LoadSettings, RefusesAMemberThatTheGameCannotUseBeforeItTouchesTheSave) {
     EXPECT_EQ(LoadSettings(std::nullopt).Text("rewardRulesKey").size(), 16U);
 }
 
+// A settings file that cannot be read is refused as one that holds no JSON is, and the error says why. Root
+// reads whatever the permission bits say: where the tests run as root, the game runs as nobody.
+TEST(LoadSettings, SaysWhyAFileCannotBeRead) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string base = fs::canonical(folder.Path());
+    const std::string locked = base + "/locked.json", aFolder = base + "/folder.json";
+    ASSERT_TRUE(platform::WriteFileAtomically(locked, "{}"));
+    fs::permissions(locked, fs::perms::none);
+    fs::create_directory(aFolder);
+    const std::pair<std::string, const char*> cases[] = {
+        {base + "/missing.json", "there is no such file"},
+        {locked, "permission denied"},
+        {aFolder, "it is a folder"},
+    };
+    for (const auto& [file, why] : cases) {
+        const auto load = [&] {
+            try {
+                LoadSettings(file);
+                return 0;
+            } catch (const std::runtime_error& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return 1;
+            }
+        };
+        const auto outcome = test::RunConfined({}, load);
+        if (!outcome.notConfined.empty()) GTEST_SKIP() << outcome.notConfined;
+        EXPECT_EQ(outcome.exitCode, 1) << file;
+        EXPECT_EQ(outcome.errors, "cannot read the settings file " + file + ": " + why + "\n");
+    }
+}
+
 // A save that the player may not write would be lost at the first move, and SQLite would call that a disk
 // failure, so the game refuses to start on it, as it refuses a settings file that it cannot read, and says
 // why. Root writes whatever the permission bits say: where the tests run as root, the game runs as nobody.
@@ -254,6 +310,67 @@ TEST(Launch, RefusesASaveThatThePlayerMayNotWrite) {
               "vidovaro: error: cannot write the save " + save + ": the folder " + data + " is read-only\n");
     EXPECT_EQ(test::FolderContents(data), before) << "the save is left as it was, with nothing beside it";
     fs::permissions(data, fs::perms(0755));
+}
+
+// The game checks its settings and its save before it opens its window, so that a machine without a display
+// is told what is wrong with either, and not only that it has no display. The real game, started without one.
+TEST(Launch, NamesABadSettingsFileOrSaveAlsoWhereThereIsNoDisplay) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    const std::string data = folder / "data", usable = folder / "usable.json",
+                      broken = folder / "broken.json";
+    ASSERT_TRUE(platform::WriteFileAtomically(usable, "{}"));
+    ASSERT_TRUE(platform::WriteFileAtomically(broken, "{broken"));
+    fs::create_directory(data);
+    const std::string save = fs::canonical(data) / "save.db";
+    struct Case {
+        std::string settings;
+        bool readOnlySave;
+        std::string said;
+    };
+    const Case cases[] = {
+        {broken, false, broken + " is not valid JSON: parse error at line 1, column 2"},
+        {usable, true,
+         "cannot write the save " + save + ": the folder " + fs::canonical(data).string() +
+             " is on a read-only file system"},
+        // With nothing else wrong, it says that there is no display.
+        {usable, false, "there is no display to show the game on"},
+    };
+
+    const std::string game = fs::read_symlink("/proc/self/exe").replace_filename("vidovaro");
+    // No display, and no video driver named in its place.
+    constexpr std::array kLeftOut{"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="};
+    std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + folder.Path()};
+    for (char** each = environ; *each; ++each) {
+        const std::string_view variable = *each;
+        if (std::ranges::none_of(kLeftOut, [&](const char* name) { return variable.starts_with(name); }))
+            environment.emplace_back(variable);
+    }
+    std::vector<char*> environmentList;
+    for (std::string& variable : environment) environmentList.push_back(variable.data());
+    environmentList.push_back(nullptr);
+
+    std::string notConfined;
+    for (const auto& [settings, readOnlySave, said] : cases) {
+        SCOPED_TRACE(said);
+        const char* arguments[] = {game.c_str(),     "--data",   data.c_str(), "--settings",
+                                   settings.c_str(), "--frames", "1",          nullptr};
+        const auto launch = [&] {
+            execve(game.c_str(), const_cast<char* const*>(arguments), environmentList.data());
+            return 127;
+        };
+        const auto outcome = test::RunConfined(
+            {.readOnlyFolders = readOnlySave ? std::vector{data} : std::vector<std::string>{},
+             .dropRoot = false},
+            launch);
+        if (!outcome.notConfined.empty()) {
+            notConfined = outcome.notConfined;
+            continue;
+        }
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.errors, HasSubstr("vidovaro: error: " + said));
+    }
+    if (!notConfined.empty()) GTEST_SKIP() << "the read-only save is left out: " << notConfined;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(CurlHttpClientTest, PlainHttpIsForLoopbackHostsOnly) {
         EXPECT_STREQ(AllowedScheme(url), "http") << url;
         EXPECT_THAT(Fetch({.url = url}).error, Not(HasSubstr("not HTTPS"))) << url;
     }
-    // Each address keeps its own scheme, so that nothing, a redirect included, takes HTTPS down to HTTP.
+    // Each address keeps its own scheme, so that nothing takes HTTPS down to HTTP.
     for (const char* url : {"https://example.invalid/", "https://192.0.2.1:8443", "HTTPS://example.invalid",
                             "https://127.0.0.1/"}) {
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
@@ -118,6 +118,25 @@ TEST_F(CurlHttpClientTest, PlainHttpIsForLoopbackHostsOnly) {
         EXPECT_THAT(Fetch({.url = url}).error, HasSubstr("not HTTPS")) << url;
     }
     EXPECT_FALSE(IsAllowedUrl(""));
+}
+
+// An error or a log line shows an address without its user part, which may hold a password, whatever else
+// the address holds or lacks.
+TEST(WithoutUserInfo, LeavesOutWhatStandsBeforeTheHostAndNothingElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://user:secret@example.invalid/", "https://example.invalid/"},
+        {"HTTP://user:secret@127.0.0.1:8080/path", "HTTP://127.0.0.1:8080/path"},
+        {"ftp://user@example.invalid", "ftp://example.invalid"},
+        {"https://user@name:secret@example.invalid", "https://example.invalid"},
+        {"user:secret@example.invalid/", "example.invalid/"},
+        {" https://user:secret@example.invalid ", " https://example.invalid "},
+        {"https://example.invalid/icon@2x.png?by=a@b#c@d", "https://example.invalid/icon@2x.png?by=a@b#c@d"},
+        {"example.invalid/?next=https://user:secret@example.invalid",
+         "example.invalid/?next=https://user:secret@example.invalid"},
+        {"https://example.invalid:8443", "https://example.invalid:8443"},
+        {"", ""},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(WithoutUserInfo(url), shown) << url;
 }
 
 TEST_F(CurlHttpClientTest, RefusesACertificateThatNoAuthoritySigned) {

@@ -111,8 +111,14 @@ TEST(Playtest, ADamagedSaveIsReportedAndTheGameStarts) {
 }
 
 TEST(Playtest, UnreadableSettingsStopTheLaunchAndAreNamed) {
-    const std::pair<const char*, const char*> cases[] = {{"{broken", "not valid JSON"},
-                                                         {R"({"savePassword": 5})", "savePassword"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{broken", "not valid JSON"},
+        {R"({"savePassword": 5})", "savePassword"},
+        {"{\n}\n}",
+         "is not valid JSON: parse error at line 3, column 1: syntax error while parsing value - "
+         "unexpected '}'; expected end of input"},
+        {"", "is not valid JSON: the file is empty"},
+    };
     for (const auto& [settings, said] : cases) {
         SCOPED_TRACE(settings);
         Player player({.settings = settings});

@@ -21,6 +21,7 @@ namespace {
 using Type = TavrosiGameUserData::Mission::Type;
 
 constexpr double kDay = 24 * 3600;
+constexpr const char* kVideosWatched = "DATAUPLOADMore_show_ad_number";
 
 nlohmann::json StoredQuest(Player& player, Type type) {
     const auto record = ZupSaver::TryDecrypt(player.GetText("zup_savedataZUP_MISSIONS"),
@@ -189,13 +190,20 @@ TEST(QuestsPlay, AKillAfterTheVideoForNewQuestsPaysEveryRewardOnceOrChangesNothi
         OfferNewQuests(player);
         OpenQuests(player);
         const auto chips = Chips(player);
+        const auto videos = player.GetInt(kVideosWatched);
         const StoredQuests before = ReadQuests(player);
         player.Press("UIDailyQuest/ResetNowAdButton");
         KillAfterTheVideoCloses(player, frames);
-        // What the kill left, before the relaunch has run a frame.
+        // What the kill left, before the relaunch has run a frame. The video is stored as counted in the
+        // frame that pays for it, so the two go together.
+        const bool isCounted = player.GetInt(kVideosWatched) == videos + 1;
         const bool isRestarted = ReadQuests(player) == kFresh;
         const bool isFlying = player.Get("PENDING_REWARDS").has_value();
-        ++outcomes[!isRestarted ? "before the count" : isFlying ? "while the chips fly" : "once they landed"];
+        EXPECT_EQ(isCounted, isRestarted) << "a video counted is a video paid for";
+        ++outcomes[!isCounted     ? "before the count"
+                   : !isRestarted ? "counted, but nothing paid"
+                   : isFlying     ? "while the chips fly"
+                                  : "once they landed"];
         landed += isRestarted && !isFlying;
 
         ReturnToMachine(player);

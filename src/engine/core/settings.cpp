@@ -1,5 +1,8 @@
 #include "engine/core/settings.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,11 +15,33 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// The parser's own message, with the line and column at which it stopped, but without the text that it last
+/// read, which may hold a key: "parse error at line 1, column 2: syntax error while parsing object key -
+/// invalid literal; expected string literal".
+std::string ParseFault(const Json::parse_error& error) {
+    // What may follow the text that it read: the token that it expected, by one of these names.
+    static constexpr std::array kExpected{
+        "end of input", "string literal", "'[', '{', or a literal", "':'", "']'", "'}'"};
+    std::string_view message = error.what();
+    if (const std::size_t name = message.find("] "); message.starts_with('[') && name != message.npos)
+        message.remove_prefix(name + 2);
+    const std::size_t lastRead = message.find("; last read: ");
+    if (lastRead == message.npos) return std::string(message);
+    std::string fault(message.substr(0, lastRead));
+    for (const std::string_view token : kExpected) {
+        if (const std::string expected = fmt::format("; expected {}", token); message.ends_with(expected))
+            return fault + expected;
+    }
+    return fault;
+}
+
 Json Parse(std::string_view text, std::string_view source) {
+    if (text.empty()) throw std::runtime_error(std::string(source) + " is not valid JSON: the file is empty");
     try {
         return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(std::string(source) + " is not valid JSON: " + ParseFault(error));
     } catch (const Json::exception& error) {
-        // The parser's message quotes the text, which may hold a key.
         throw std::runtime_error(std::string(source) + " is not valid JSON (error " +
                                  std::to_string(error.id) + ")");
     }

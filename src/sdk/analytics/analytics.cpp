@@ -2,6 +2,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "platform/curl_http_client.h"
 #include "sdk/core/sdk_base.h"
 #include "sdk/core/sdk_http.h"
 
@@ -63,8 +64,8 @@ void TavrosiSDKAnalytics::Send(Component& mono, std::string body) {
     const std::string size = std::to_string(body.size());
     HttpBean bean = TavrosiSDKBase::BuildPostJson(Setting("logHost") + kPath, std::move(body));
     bean.headers = {{"x-log-apiversion", "0.6.0"}, {"x-log-bodyrawsize", size}};
-    // The body holds device ids, so the line leaves it out.
-    TavrosiSDKBase::Log(bean.url + " " + size);
+    // The body holds device ids, so the line leaves it out, and the host's password.
+    TavrosiSDKBase::Log(platform::WithoutUserInfo(bean.url) + " " + size);
 
     HttpRetryPlan plan{
         .retryTimes = kAttempts,

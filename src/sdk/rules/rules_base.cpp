@@ -60,7 +60,7 @@ void HttpPostJson(Component& component, std::string url, std::string_view jsonBo
     TavrosiSDKBase::RunOnMainThread(
         [=, host = Handle<Component>(component), wrapped = AesEncryptorBase64(jsonBody, aesSecret)] {
             if (!host) return;
-            if (!wrapped) return fail(-1, "the key is not 16 characters long");
+            if (!wrapped) return fail(-1, "the key is not 16 bytes long");
             PostWrapped(*host, url, *wrapped, aesSecret, success, fail);
         });
 }

@@ -15,6 +15,7 @@
 #include "game/player/game_user_data.h"
 #include "prizes/dormant/redeem_requirement_handler.h"
 #include "prizes/redeem/exchange_entry.h"
+#include "prizes/redeem/exchange_panel.h"
 #include "prizes/redeem/package_entity.h"
 #include "prizes/redeem/redeem_cash_page.h"
 #include "prizes/redeem/send_review_handler.h"
@@ -202,6 +203,28 @@ TEST_F(Redeem, AnOrderEndingBeneathTheExchangeDoesNotOpenIt) {
     RunSeconds(3.1);
     ASSERT_TRUE(Item().IsAvailable());
     EXPECT_TRUE(Page().Owner().FindDescendant("WaitBar")->IsActive());
+}
+
+// A balance at the exchange's target opens it at once, without its day; below the target it stays closed, and
+// its press is refused even where it reaches the button.
+TEST_F(Redeem, TheExchangeOpensAtItsTargetAndRefusesItsPressWhileClosed) {
+    const float target = TavrosiPPCardHandler::GetTargetAmount("Pearl", 0);
+    ASSERT_GT(target, 1);
+    for (const float balance : {target - 0.01f, target}) {
+        SCOPED_TRACE(balance);
+        Earn(balance - Pearls());
+        TavrosiRedeemCashPage::OpenExchange();
+        RunSeconds(1);
+        PPWinRealHandler& exchange = *Page().m_24ExchangeHandler;
+        const bool open = balance >= target;
+        EXPECT_EQ(exchange.IsOpen(), open);
+        EXPECT_EQ(exchange.m_exchangeButton->Interactable(), open);
+        Page().OnButtonClicked(*exchange.m_exchangeButton);
+        RunSeconds(0.5);
+        EXPECT_EQ(Page().m_sendReveiwHandler->IsShowing(), open) << "the request for the whole balance";
+        Page().Exit();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(Redeem, TheExchangeClosesAfterFourteenWorkingDaysButNotOverAnOrder) {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/http.h"
 #include "engine/graphics/texture.h"
+#include "platform/curl_http_client.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -61,14 +62,14 @@ bool ZupDownloadText::Accept(const std::string& bytes) {
 }
 
 Routine CachingDownloader::DownLoad(std::string url, std::string fileName) {
-    platform::Log(url);
+    platform::Log(platform::WithoutUserInfo(url));
     if (!IsPlainFileName(fileName)) {
         Finish(false);
         co_return;
     }
     m_cachePath = Engine::Current().GetPlatform().device.DataFolder() + '/' + fileName + m_extension;
     if (LoadCached()) {
-        platform::Log("TRYING FROM CACHE " + url + "  file " + m_cachePath);
+        platform::Log("TRYING FROM CACHE " + platform::WithoutUserInfo(url) + "  file " + m_cachePath);
         Finish(true);
         co_return;
     }
