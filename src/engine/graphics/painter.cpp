@@ -1,5 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <vector>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_cache.h"
 #include "engine/graphics/texture.h"
@@ -26,6 +28,32 @@ Vertex ToVertex(Vec2 windowPoint, Vec2 uv, Rgba color) {
 Rect PartShowing(const Rect& rect, const Rect& uv, const Rect& part) {
     const auto at = [&](Vec2 point) { return glm::mix(rect.min, rect.max, (point - uv.min) / uv.Size()); };
     return {at(part.min), at(part.max)};
+}
+
+/// The part of a triangle whose texture coordinates lie between `bottom` and `top` on the vertical axis.
+std::vector<Painter::Corner> ClipToRows(const std::array<Painter::Corner, 3>& corners, float bottom,
+                                        float top) {
+    std::vector<Painter::Corner> polygon(corners.begin(), corners.end());
+    // Keeps what lies on the side of `edge` where `inside` is positive.
+    const auto keep = [&polygon](auto inside) {
+        std::vector<Painter::Corner> kept;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Painter::Corner& from = polygon[index];
+            const Painter::Corner& to = polygon[(index + 1) % polygon.size()];
+            const float fromInside = inside(from.uv.y);
+            const float toInside = inside(to.uv.y);
+            if (fromInside >= 0) kept.push_back(from);
+            if ((fromInside < 0) != (toInside < 0)) {
+                const float share = fromInside / (fromInside - toInside);
+                kept.push_back(
+                    {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share)});
+            }
+        }
+        polygon = std::move(kept);
+    };
+    keep([bottom](float v) { return v - bottom; });
+    keep([top](float v) { return top - v; });
+    return polygon;
 }
 
 /// One factor for a stretch on two axes: the larger, unless it is far the larger.
@@ -133,24 +161,53 @@ void Painter::Triangle(const std::array<Corner, 3>& corners, Color color) {
                       glm::max(a.position, glm::max(b.position, c.position))};
     if (tint.a == 0 || !Shows(bounds) || CurrentRaster().content.IsEmpty()) return;
 
-    const auto vertex = [&](const Corner& corner) {
-        return ToVertex(m_toWindow.Apply(corner.position), corner.uv, tint);
-    };
-    const Vertex vertices[] = {vertex(a), vertex(b), vertex(c)};
     const SamplingNeed sampling = m_nearest ? SamplingNeed::Nearest : SamplingNeed::Smooth;
-    m_list.Add(m_raster->texture, m_additive ? Blend::Additive : Blend::Normal, sampling, m_windowClip,
-               vertices);
+    const Blend blend = m_additive ? Blend::Additive : Blend::Normal;
+    const auto vertex = [&](const Corner& corner, const RasterBand& band) {
+        const Vec2 uv{corner.uv.x, band.scale * corner.uv.y + band.offset};
+        return ToVertex(m_toWindow.Apply(corner.position), uv, tint);
+    };
+    if (!m_raster->bands) {
+        const RasterBand whole{m_raster->texture};
+        const Vertex vertices[] = {vertex(a, whole), vertex(b, whole), vertex(c, whole)};
+        return m_list.Add(m_raster->texture, blend, sampling, m_windowClip, vertices);
+    }
+    for (const RasterBand& band : *m_raster->bands) {
+        const std::vector<Corner> part = ClipToRows(corners, band.bottom, band.top);
+        std::vector<Vertex> vertices;
+        for (std::size_t corner = 2; corner < part.size(); ++corner) {
+            for (const Corner& each : {part[0], part[corner - 1], part[corner]})
+                vertices.push_back(vertex(each, band));
+        }
+        m_list.Add(band.texture, blend, sampling, m_windowClip, vertices);
+    }
 }
 
 void Painter::AddQuad(const Affine& toWindow, const Rect& rect, const Rect& uv, Rgba color, bool opaque) {
-    const Vertex a = ToVertex(toWindow.Apply(rect.min), uv.min, color);
-    const Vertex b = ToVertex(toWindow.Apply({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color);
-    const Vertex c = ToVertex(toWindow.Apply(rect.max), uv.max, color);
-    const Vertex d = ToVertex(toWindow.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color);
-    const Vertex vertices[] = {a, b, c, a, c, d};
-    const Blend blend = m_additive ? Blend::Additive : Blend::Normal;
-    m_list.Add(m_raster->texture, opaque ? Blend::Opaque : blend, SamplingFor(toWindow, rect, uv),
-               m_windowClip, vertices);
+    const Blend blend = opaque ? Blend::Opaque : m_additive ? Blend::Additive : Blend::Normal;
+    const SamplingNeed sampling = SamplingFor(toWindow, rect, uv);
+    // The part of the picture that `partUv` shows, from the texture's `drawnUv`.
+    const auto add = [&](platform::TextureId texture, const Rect& partUv, const Rect& drawnUv) {
+        const Rect shown = PartShowing(rect, uv, partUv);
+        const Vertex a = ToVertex(toWindow.Apply(shown.min), drawnUv.min, color);
+        const Vertex b =
+            ToVertex(toWindow.Apply({shown.max.x, shown.min.y}), {drawnUv.max.x, drawnUv.min.y}, color);
+        const Vertex c = ToVertex(toWindow.Apply(shown.max), drawnUv.max, color);
+        const Vertex d =
+            ToVertex(toWindow.Apply({shown.min.x, shown.max.y}), {drawnUv.min.x, drawnUv.max.y}, color);
+        const Vertex vertices[] = {a, b, c, a, c, d};
+        m_list.Add(texture, blend, sampling, m_windowClip, vertices);
+    };
+    if (!m_raster->bands) return add(m_raster->texture, uv, uv);
+    for (const RasterBand& band : *m_raster->bands) {
+        const float bottom = std::max(uv.min.y, band.bottom);
+        const float top = std::min(uv.max.y, band.top);
+        if (bottom >= top) continue;
+        const Rect partUv{{uv.min.x, bottom}, {uv.max.x, top}};
+        const Rect drawnUv{{uv.min.x, band.scale * bottom + band.offset},
+                           {uv.max.x, band.scale * top + band.offset}};
+        add(band.texture, partUv, drawnUv);
+    }
 }
 
 SamplingNeed Painter::SamplingFor(const Affine& toWindow, const Rect& rect, const Rect& uv) const {

@@ -94,9 +94,10 @@ void ScenePainter::BeginFrame() {
 
 void ScenePainter::Paint(Node& root, bool still) {
     auto& [sprites, glyphs, list, graphics, hasPainted, toPrepare] = *m_resources;
-    sprites.BeginPaint(still || !hasPainted);
+    // A new glyph page and the sprites' uploads share one allowance.
+    const std::size_t glyphBytes = glyphs.BeginPaint(SpriteCache::kUploadBytesPerPaint);
+    sprites.BeginPaint(still || !hasPainted, glyphBytes);
     hasPainted = true;
-    glyphs.BeginPaint();
     list.Begin(WindowViewport());
 
     Painter painter(list, sprites, glyphs, WorldToWindow());

@@ -27,8 +27,9 @@ constexpr std::size_t kMostJobs = 4;
 /// Copies under way, or done and waiting for their upload, hold no more than this between them, unless one
 /// alone is larger. Large pictures then take their turns, and the memory they need stays what one needs.
 constexpr std::size_t kMostBytesUnderWay = std::size_t{2} << 20;
-/// Uploading a large copy takes a while, so finished copies beyond this wait for the next paint.
-constexpr std::size_t kUploadBytesPerPaint = std::size_t{2} << 20;
+/// The share of the budget that prepared copies may hold before a large picture is prepared as its draft
+/// alone.
+constexpr std::size_t kPreparedShareOfBudget = 2;
 
 bool Suits(float copyScale, float scale) {
     return copyScale >= scale * kSoftest && copyScale <= scale * kSharpest;
@@ -50,26 +51,39 @@ platform::Bitmap Premultiplied(platform::Bitmap bitmap) {
 SpriteCache::SpriteCache(platform::Renderer& renderer) : m_renderer(renderer), m_workers(kMostJobs) {}
 
 SpriteCache::~SpriteCache() {
-    for (const auto& [source, picture] : m_pictures) {
-        for (const Copy& copy : picture.copies) m_renderer.DestroyTexture(copy.raster.texture);
+    for (auto& [source, picture] : m_pictures) {
+        for (Copy& copy : picture.copies) copy.bands.Destroy(m_renderer);
     }
-    for (const auto& [texture, id] : m_textures) m_renderer.DestroyTexture(id);
+    for (auto& arrival : m_arrivals) arrival.rasterised.copy.bands.Destroy(m_renderer);
+    for (auto& [texture, entry] : m_textures) entry.bands.Destroy(m_renderer);
 }
 
-void SpriteCache::BeginPaint(bool still) {
+bool SpriteCache::IsRasterising() const {
+    return !m_jobs.empty() || !m_queue.empty() || !m_arrivals.empty() ||
+           std::ranges::any_of(m_textures, [](const auto& entry) { return !entry.second.bands.IsUp(); });
+}
+
+void SpriteCache::BeginPaint(bool still, std::size_t uploaded) {
     ++m_paint;
     m_softInPaint = 0;
+    m_uploadedInPaint = uploaded;
     m_still = still;
     FinishJobs();
+    UploadArrivals();
+    UploadPendingTextures();
     StartJobs();
 }
 
 void SpriteCache::EndPaint(std::size_t budgetBytes) {
     StartJobs();
-    std::erase_if(m_textures, [this](const auto& entry) {
-        if (entry.first.expired()) m_renderer.DestroyTexture(entry.second);
-        return entry.first.expired();
-    });
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        if (!entry->first.expired()) {
+            ++entry;
+            continue;
+        }
+        entry->second.bands.Destroy(m_renderer);
+        entry = m_textures.erase(entry);
+    }
     m_budget = budgetBytes;
     Evict(m_budget, m_paint);
     m_softInLastPaint = m_softInPaint;
@@ -89,20 +103,36 @@ float SpriteCache::Bounded(const Sprite& sprite, float scale) {
 
 Raster SpriteCache::Get(const Sprite& sprite, float scale, float restScale) {
     const SpriteSource& source = *sprite.Source();
-    if (source.texture) return GetTexture(source.texture);
+    if (source.texture) return GetTexture(source.texture, true);
     return GetPicture(source, Bounded(sprite, scale), Bounded(sprite, restScale));
 }
 
 void SpriteCache::Prepare(const Sprite& sprite, float scale) {
     const SpriteSource& source = *sprite.Source();
     if (source.texture) {
-        GetTexture(source.texture);
+        GetTexture(source.texture, false);
         return;
     }
     const Picture& picture = m_pictures[&source];
     const Request request{&source, Bounded(sprite, scale), false, true};
     if (picture.HasCopyFor(request.scale)) return;
-    Enqueue(DraftFor(request, picture).value_or(request));
+    if (const auto draft = DraftFor(request, picture)) {
+        Enqueue(*draft);
+        if (PreparedBytesToCome() + request.Bytes() > m_budget / kPreparedShareOfBudget) return;
+    }
+    Enqueue(request);
+}
+
+/// What the prepared copies that were never drawn hold, with those on their way.
+std::size_t SpriteCache::PreparedBytesToCome() const {
+    std::size_t bytes = m_preparedBytes;
+    for (const Request& request : m_queue) bytes += request.prepared ? request.Bytes() : 0;
+    for (const Job& job : m_jobs) bytes += job.request.prepared ? job.request.Bytes() : 0;
+    for (const Arrival& arrival : m_arrivals) {
+        const Copy& copy = arrival.rasterised.copy;
+        bytes += copy.prepared ? copy.bytes : 0;
+    }
+    return bytes;
 }
 
 SpriteCache::Copy& SpriteCache::Picture::Nearest(float scale) {
@@ -159,7 +189,13 @@ bool SpriteCache::HasSettled(Picture& picture, float scale) const {
 
 void SpriteCache::RequestCopy(const SpriteSource& source, float scale) {
     const Request request{&source, scale};
-    if (m_still) return AddCopy(source, Rasterise(request));
+    if (m_still) {
+        Rasterised rasterised = Rasterise(request);
+        if (IsNeedless(source, rasterised.copy)) return;
+        MakeRoomFor(rasterised.copy.bytes);
+        m_uploadedInPaint += rasterised.copy.bands.Upload(m_renderer, rasterised.bitmap, SIZE_MAX);
+        return AddCopy(source, std::move(rasterised.copy));
+    }
     if (const auto draft = DraftFor(request, m_pictures[&source])) Enqueue(*draft);
     Enqueue(request);
 }
@@ -176,6 +212,10 @@ void SpriteCache::Enqueue(Request request) {
         return other.source == request.source && other.draft == request.draft;
     };
     if (std::ranges::any_of(m_jobs, [&same](const Job& job) { return same(job.request); })) return;
+    if (std::ranges::any_of(m_arrivals, [&request](const Arrival& arrival) {
+            return arrival.source == request.source && arrival.rasterised.copy.draft == request.draft;
+        }))
+        return;
     if (const auto waiting = std::ranges::find_if(m_queue, same); waiting != m_queue.end()) {
         *waiting = request;
     } else {
@@ -186,12 +226,13 @@ void SpriteCache::Enqueue(Request request) {
 void SpriteCache::StartJobs() {
     std::size_t underWay = 0;
     for (const Job& job : m_jobs) underWay += job.request.Bytes();
+    for (const Arrival& arrival : m_arrivals) underWay += arrival.rasterised.copy.bytes;
     // What is drawn goes before what is prepared.
     const auto order = [](const Request& request) { return std::pair(request.prepared, request.Pixels()); };
     while (m_jobs.size() < kMostJobs && !m_queue.empty()) {
         const auto next = std::ranges::min_element(m_queue, {}, order);
         const Request request = *next;
-        if (!m_jobs.empty() && underWay + request.Bytes() > kMostBytesUnderWay) return;
+        if (underWay > 0 && underWay + request.Bytes() > kMostBytesUnderWay) return;
         m_queue.erase(next);
         underWay += request.Bytes();
         m_jobs.push_back({request, m_workers.Run([request] { return Rasterise(request); })});
@@ -199,49 +240,75 @@ void SpriteCache::StartJobs() {
 }
 
 void SpriteCache::FinishJobs() {
-    std::size_t uploaded = 0;
-    for (auto job = m_jobs.begin(); job != m_jobs.end() && uploaded < kUploadBytesPerPaint;) {
-        if (job->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++job;
+    std::erase_if(m_jobs, [this](Job& job) {
+        if (job.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        m_arrivals.push_back({job.request.source, job.result.get()});
+        return true;
+    });
+}
+
+/// A band larger than the allowance, of a picture wider than any that the game draws, still goes up alone.
+std::size_t SpriteCache::UploadAllowance(std::size_t next) const {
+    if (m_uploadedInPaint == 0) return std::max(kUploadBytesPerPaint, next);
+    return kUploadBytesPerPaint - std::min(kUploadBytesPerPaint, m_uploadedInPaint);
+}
+
+/// In the order in which they arrived, so that a large copy is not passed over for good.
+void SpriteCache::UploadArrivals() {
+    while (!m_arrivals.empty()) {
+        auto& [source, rasterised] = m_arrivals.front();
+        Copy& copy = rasterised.copy;
+        const bool starting = copy.bands.UpCount() == 0;
+        if (starting && IsNeedless(*source, copy)) {
+            m_arrivals.erase(m_arrivals.begin());
             continue;
         }
-        Rasterised rasterised = job->result.get();
-        uploaded += rasterised.copy.bytes;
-        AddCopy(*job->request.source, std::move(rasterised));
-        job = m_jobs.erase(job);
+        const std::size_t allowance = UploadAllowance(copy.bands.NextBytes());
+        if (copy.bands.NextBytes() > allowance) return;
+        // The copies drawn in the last paint will most likely be drawn again in this one. A prepared copy
+        // stands apart from the budget.
+        if (starting && !copy.prepared) MakeRoomFor(copy.bytes);
+        m_uploadedInPaint += copy.bands.Upload(m_renderer, rasterised.bitmap, allowance);
+        if (!copy.bands.IsUp()) return;
+        AddCopy(*source, std::move(copy));
+        m_arrivals.erase(m_arrivals.begin());
     }
 }
 
 SpriteCache::Rasterised SpriteCache::Rasterise(const Request& request) {
     const glm::ivec2 size = glm::max(glm::round(request.source->document->Size() * request.scale), 1.0f);
     platform::Bitmap bitmap = Premultiplied(request.source->document->Rasterise(size.x, size.y));
+    TextureBands bands(bitmap.width, bitmap.height);
+    const std::size_t bytes = bands.Bytes();
     const Copy copy{MeasureTransparency(bitmap),
+                    std::move(bands),
                     request.scale,
-                    bitmap.pixels.size() * sizeof(platform::Rgba),
+                    bytes,
                     0,
                     request.draft,
                     request.prepared};
     return {std::move(bitmap), copy};
 }
 
-/// Unless a copy that the picture now has makes it needless.
-void SpriteCache::AddCopy(const SpriteSource& source, Rasterised rasterised) {
-    std::vector<Copy>& copies = m_pictures[&source].copies;
-    const float scale = rasterised.copy.scale;
-    const bool needless =
-        rasterised.copy.draft ? !copies.empty() : std::ranges::any_of(copies, [scale](const Copy& copy) {
-            return !copy.draft && Suits(copy.scale, scale);
-        });
-    if (needless) return;
-    // The copies drawn in the last paint will most likely be drawn again in this one. A prepared copy stands
-    // apart from the budget.
-    if (!rasterised.copy.prepared) Evict(m_budget - std::min(m_budget, rasterised.copy.bytes), m_paint - 1);
-    Copy& copy = copies.emplace_back(rasterised.copy);
+/// When a copy that the picture now has makes it so.
+bool SpriteCache::IsNeedless(const SpriteSource& source, const Copy& copy) {
+    const std::vector<Copy>& copies = m_pictures[&source].copies;
+    if (copy.draft) return !copies.empty();
+    return std::ranges::any_of(
+        copies, [&copy](const Copy& other) { return !other.draft && Suits(other.scale, copy.scale); });
+}
+
+void SpriteCache::MakeRoomFor(std::size_t bytes) {
+    Evict(m_budget - std::min(m_budget, bytes), m_paint - 1);
+}
+
+void SpriteCache::AddCopy(const SpriteSource& source, Copy copy) {
+    copy.bands.ShowIn(copy.raster);
+    if (copy.raster.texture == platform::TextureId::None && !copy.raster.bands) copy.raster.content = {};
     copy.lastPaint = m_paint;
-    copy.raster.texture = m_renderer.CreateTexture(rasterised.bitmap);
-    if (copy.raster.texture == platform::TextureId::None) copy.raster.content = {};
     m_bytes += copy.bytes;
     if (copy.prepared) m_preparedBytes += copy.bytes;
+    m_pictures[&source].copies.push_back(std::move(copy));
 }
 
 bool SpriteCache::EvictOldest(bool drafts, std::int64_t keepFrom) {
@@ -257,24 +324,55 @@ bool SpriteCache::EvictOldest(bool drafts, std::int64_t keepFrom) {
         }
     }
     if (!owner) return false;
-    m_renderer.DestroyTexture(oldest->raster.texture);
+    oldest->bands.Destroy(m_renderer);
     m_bytes -= oldest->bytes;
     owner->erase(oldest);
     return true;
 }
 
-Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture) {
-    const auto [entry, isNew] = m_textures.try_emplace(texture);
-    platform::TextureId& id = entry->second;
-    const auto changed = texture->TakeChangedRows();
-    if (isNew) {
-        id = m_renderer.CreateTexture(Premultiplied(texture->ToBitmap({0, texture->Height()})));
-    } else if (changed) {
-        m_renderer.UpdateTexture(id, 0, texture->Height() - changed->end,
-                                 Premultiplied(texture->ToBitmap(*changed)));
+Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture, bool drawn) {
+    const auto [found, isNew] = m_textures.try_emplace(texture);
+    TextureEntry& entry = found->second;
+    if (isNew) entry.bands = TextureBands(texture->Width(), texture->Height());
+    // Bands still to go up take the pixels as they are then.
+    if (const auto changed = texture->TakeChangedRows(); changed && !isNew) {
+        texture->ToBitmap(*changed, m_rows);
+        Premultiply(m_rows);
+        entry.bands.UpdateRows(m_renderer, m_rows, texture->Height() - changed->end);
     }
-    if (id == platform::TextureId::None) return {.content = {}};
-    return {.texture = id, .opaque = {}, .pixels = {texture->Width(), texture->Height()}};
+    if (!entry.bands.IsUp())
+        UploadTexture(*texture, entry, drawn ? SIZE_MAX : UploadAllowance(entry.bands.NextBytes()));
+    return entry.raster;
+}
+
+void SpriteCache::UploadTexture(const Texture& texture, TextureEntry& entry, std::size_t allowance) {
+    TextureBands& bands = entry.bands;
+    std::size_t uploaded = 0;
+    while (!bands.IsUp() && uploaded + bands.NextBytes() <= allowance) {
+        const std::size_t next = bands.NextBytes();
+        // The band's rows from the top are the texture's from the bottom, turned over.
+        const TextureBands::Rows held = bands.HeldRows(bands.UpCount());
+        const int height = texture.Height();
+        texture.ToBitmap({height - held.first - held.count, height - held.first}, m_rows);
+        Premultiply(m_rows);
+        bands.UploadNext(m_renderer, m_rows);
+        uploaded += next;
+    }
+    m_uploadedInPaint += uploaded;
+    if (!bands.IsUp()) return;
+    bands.ShowIn(entry.raster);
+    const bool made = entry.raster.texture != platform::TextureId::None || entry.raster.bands;
+    entry.raster.content = made ? Rect{{0, 0}, {1, 1}} : Rect{};
+    entry.raster.opaque = {};
+    entry.raster.pixels = {texture.Width(), texture.Height()};
+}
+
+void SpriteCache::UploadPendingTextures() {
+    for (auto& [weak, entry] : m_textures) {
+        if (entry.bands.IsUp()) continue;
+        const std::shared_ptr<Texture> texture = weak.lock();
+        if (texture) UploadTexture(*texture, entry, UploadAllowance(entry.bands.NextBytes()));
+    }
 }
 
 }  // namespace vidovaro

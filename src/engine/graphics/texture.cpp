@@ -77,12 +77,18 @@ std::optional<Texture::Rows> Texture::TakeChangedRows() {
 }
 
 platform::Bitmap Texture::ToBitmap(Rows rows) const {
-    platform::Bitmap bitmap(m_width, rows.end - rows.begin);
-    for (int y = rows.begin; y < rows.end; ++y) {
-        std::copy_n(m_pixels.data() + IndexOf(0, y), m_width,
-                    bitmap.pixels.data() + IndexOf(0, rows.end - 1 - y));
-    }
+    platform::Bitmap bitmap;
+    ToBitmap(rows, bitmap);
     return bitmap;
+}
+
+void Texture::ToBitmap(Rows rows, platform::Bitmap& into) const {
+    into.width = m_width;
+    into.height = rows.end - rows.begin;
+    into.pixels.resize(static_cast<std::size_t>(into.width) * into.height);
+    for (int y = rows.begin; y < rows.end; ++y)
+        std::copy_n(m_pixels.data() + IndexOf(0, y), m_width,
+                    into.pixels.data() + IndexOf(0, rows.end - 1 - y));
 }
 
 void Texture::MarkChanged(int row) {

@@ -52,7 +52,9 @@ public:
 
     /// For the painter: the rows written since the last call.
     std::optional<Rows> TakeChangedRows();
+    /// The rows, from the top down, as a bitmap; the second form reuses the memory of `into`.
     platform::Bitmap ToBitmap(Rows rows) const;
+    void ToBitmap(Rows rows, platform::Bitmap& into) const;
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }

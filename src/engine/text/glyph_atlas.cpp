@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <utility>
+
 #include "platform/graphics/font_face.h"
 
 namespace vidovaro {
@@ -8,8 +10,10 @@ namespace {
 using platform::Bitmap;
 
 constexpr int kPageSize = 512;
+static_assert(GlyphAtlas::kPageBytes == std::size_t{kPageSize} * kPageSize * sizeof(platform::Rgba));
 constexpr std::size_t kMostPages = 6;
 constexpr int kShelfStep = 8;
+constexpr int kClearRows = 32;
 /// A glyph may take a shelf up to a quarter taller than itself.
 constexpr int kShelfSlackQuarters = 5;
 constexpr float kSpreadStepsPerPixel = 4;
@@ -81,9 +85,13 @@ GlyphAtlas::Picture GlyphAtlas::Rasterise(const Glyph& glyph, int pixelsPerEm, f
     return {std::move(bitmap), fromPen};
 }
 
-void GlyphAtlas::BeginPaint() {
+std::size_t GlyphAtlas::BeginPaint(std::size_t allowance) {
     ++m_paint;
     UploadPrepared();
+    const bool wanted = !m_pages.empty() && m_pages.size() < kMostPages;
+    if (!wanted || m_sparePage != platform::TextureId::None || allowance < kPageBytes) return 0;
+    m_sparePage = m_renderer.CreateClearTexture(kPageSize, kPageSize);
+    return kPageBytes;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
@@ -164,7 +172,11 @@ void GlyphAtlas::StartPage() {
     m_nextShelfTop = 0;
     const auto oldest = std::ranges::min_element(m_pages, {}, &Page::lastPaint);
     if (m_pages.size() < kMostPages || oldest->lastPaint == m_paint) {
-        m_pages.push_back({m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)), m_paint});
+        const platform::TextureId spare = std::exchange(m_sparePage, platform::TextureId::None);
+        m_pages.push_back({spare != platform::TextureId::None
+                               ? spare
+                               : m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)),
+                           m_paint});
         return;
     }
     const Page emptied = *oldest;
@@ -173,11 +185,15 @@ void GlyphAtlas::StartPage() {
     std::erase_if(m_entries,
                   [&emptied](const auto& entry) { return entry.second.texture == emptied.texture; });
     std::erase_if(m_shelves, [&emptied](const Shelf& shelf) { return shelf.texture == emptied.texture; });
-    m_renderer.UpdateTexture(emptied.texture, 0, 0, Bitmap(kPageSize, kPageSize));
+    // A few rows at a time, from rows kept for it.
+    if (m_clearRows.pixels.empty()) m_clearRows = Bitmap(kPageSize, kClearRows);
+    for (int y = 0; y < kPageSize; y += kClearRows)
+        m_renderer.UpdateTexture(emptied.texture, 0, y, m_clearRows);
 }
 
 void GlyphAtlas::Clear() {
     for (const auto& [page, lastPaint] : m_pages) m_renderer.DestroyTexture(page);
+    if (m_sparePage != platform::TextureId::None) m_renderer.DestroyTexture(std::exchange(m_sparePage, {}));
     m_pages.clear();
     m_shelves.clear();
     m_entries.clear();

@@ -46,8 +46,13 @@ public:
     /// encloses. Safe on any thread; `spread` must be rounded.
     static Picture Rasterise(const Glyph& glyph, int pixelsPerEm, float spread);
 
+    static constexpr std::size_t kPageBytes = std::size_t{512} * 512 * sizeof(platform::Rgba);
+
     /// Glyphs fetched from here until the next paint keep their texture. Uploads a few prepared glyphs.
-    void BeginPaint();
+    /// While there is room for more pages, it also makes the next one ahead of need when `allowance` has
+    /// room for it, so that a glyph wanted on the spot never waits for a new texture; it returns what that
+    /// made.
+    std::size_t BeginPaint(std::size_t allowance = 0);
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
     /// Has the glyph rasterised on another thread, unless the atlas holds it or it is on its way.
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread);
@@ -81,6 +86,9 @@ private:
     std::map<Key, std::future<Picture>> m_prepared;
     /// Shelves are added to the last page only.
     std::vector<Page> m_pages;
+    platform::Bitmap m_clearRows;
+    /// An empty page made ahead, not yet in use.
+    platform::TextureId m_sparePage = platform::TextureId::None;
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;
     std::int64_t m_paint = 0;

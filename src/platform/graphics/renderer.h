@@ -44,6 +44,10 @@ public:
     virtual void UpdateTextureRows(TextureId texture, int y, const Bitmap& pixels, int first, int count) {
         UpdateTexture(texture, 0, y, RowsOf(pixels, first, count));
     }
+    /// A transparent texture of that size, without a bitmap of it in memory.
+    virtual TextureId CreateClearTexture(int width, int height) {
+        return CreateTexture(Bitmap(width, height));
+    }
     virtual void DestroyTexture(TextureId texture) = 0;
 
     /// Fills the whole window, whatever the clip.

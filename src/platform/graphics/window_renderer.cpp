@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -97,6 +99,23 @@ public:
         const TextureId id{++m_lastTexture};
         m_textures.emplace(id, texture);
         UpdateTextureRows(id, 0, pixels, first, count);
+        return id;
+    }
+
+    /// Cleared a few rows at a time, from rows kept for it.
+    TextureId CreateClearTexture(int width, int height) override {
+        constexpr int kClearRows = 32;
+        if (m_clearRows.width < width) m_clearRows = Bitmap(width, kClearRows);
+        SDL_Texture* texture =
+            SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return TextureId::None;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (int y = 0; y < height; y += kClearRows) {
+            const SDL_Rect area{0, y, width, std::min(kClearRows, height - y)};
+            SDL_UpdateTexture(texture, &area, m_clearRows.pixels.data(), Pitch(m_clearRows));
+        }
+        const TextureId id{++m_lastTexture};
+        m_textures.emplace(id, texture);
         return id;
     }
 
@@ -226,6 +245,7 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> m_textures;  // freed with the device
     std::uint32_t m_lastTexture = 0;
     bool m_hasPresented = false;
+    Bitmap m_clearRows;
     std::vector<DrawState> m_drawStates = AllDrawStates();
     std::size_t m_statesReady = 0;
     std::array<Owned<SDL_Texture, SDL_DestroyTexture>, std::size(kTextureShapes)> m_stateTextures;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
 #include "engine/core/screen.h"
@@ -7,6 +9,7 @@
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_bands.h"
 #include "engine/text/text.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
@@ -128,6 +131,29 @@ TEST_F(Render, AnEditedTextureShowsItsChangesAndScrolls) {
     EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "krr");
     image.uvOffset.x = 0.25f;
     EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "rrk");
+}
+
+TEST_F(Render, APictureTooLargeForOneTextureShowsEveryRowOnceAcrossItsBands) {
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 700;
+    ASSERT_GT(TextureBands(kWidth, kHeight).BandCount(), 1);
+    // Each row says which it is.
+    const auto texture = std::make_shared<Texture>(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            texture->SetPixel(
+                x, y, {static_cast<std::uint8_t>(y & 255), static_cast<std::uint8_t>(y >> 8), 0, 255});
+    }
+    AddImage(Vec2{kWidth, kHeight} / Screen::PixelsPerUnit(), Sprite::FromTexture(texture));
+
+    const platform::Bitmap shot = Shot();
+    const int top = (kWindow.height - kHeight) / 2;
+    std::vector<int> wrongRows;
+    for (int row = 0; row < kHeight; ++row) {
+        const Color32 seen = shot.At(kWindow.width / 2, top + row);
+        if (seen.r + 256 * seen.g != kHeight - 1 - row) wrongRows.push_back(row);
+    }
+    EXPECT_THAT(wrongRows, testing::IsEmpty());
 }
 
 TEST_F(Render, AStretchedTextureIsSampledSmoothlyUnlessAnImageAsksForTheNearestTexel) {

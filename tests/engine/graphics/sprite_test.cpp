@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_cache.h"
 #include "engine/graphics/sprite_source.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_bands.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
@@ -22,7 +23,9 @@ struct CountingRenderer : platform::NullRenderer {
         widths.push_back(pixels.width);
         lastCreated = pixels;
         const platform::TextureId texture = *live.insert(NullRenderer::CreateTexture(pixels)).first;
+        lastId = texture;
         bytes[texture] = pixels.pixels.size() * sizeof(platform::Rgba);
+        createdBytes += bytes[texture];
         liveBytes += bytes[texture];
         mostLiveBytes = std::max(mostLiveBytes, liveBytes);
         return texture;
@@ -39,7 +42,25 @@ struct CountingRenderer : platform::NullRenderer {
     std::map<platform::TextureId, std::size_t> bytes;
     std::size_t liveBytes = 0;
     std::size_t mostLiveBytes = 0;
+    std::size_t createdBytes = 0;
+    platform::TextureId lastId = platform::TextureId::None;
 };
+
+/// The texture of a raster, or of the lowest of its bands.
+platform::TextureId Shown(const Raster& raster) {
+    return raster.bands ? raster.bands->front().texture : raster.texture;
+}
+
+/// The widths of the textures that a picture of that size goes up in.
+std::vector<int> Bands(int width, int height) {
+    return std::vector<int>(TextureBands(width, height).BandCount(), width);
+}
+
+std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> joined;
+    for (const std::vector<int>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
 
 class SpriteCacheTest : public testing::Test {
 protected:
@@ -47,7 +68,7 @@ protected:
         m_cache.BeginPaint(false);
         const Raster raster = m_cache.Get(m_sprite, scale, restScale);
         m_cache.EndPaint(budget);
-        return raster.texture;
+        return Shown(raster);
     }
 
     /// Paints until no copy is on the way.
@@ -102,7 +123,7 @@ TEST_F(SpriteCacheTest, ASpriteShowsOnceItsCopyIsReadyAndALargeOneAsADraftFirstE
     PaintUntilDone(5, 5);
     m_cache.BeginPaint(true);
     EXPECT_NE(m_cache.Get(m_sprite, 3, 3).texture, platform::TextureId::None);
-    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 480));
+    EXPECT_EQ(m_renderer.widths, Joined({{128}, Bands(800, 800), {480}}));
 }
 
 TEST_F(SpriteCacheTest, APreparedCopyIsTheStillOneShowsAtOnceAndStandsApartFromTheBudgetUntilDrawn) {
@@ -135,10 +156,61 @@ TEST_F(SpriteCacheTest, APreparedCopyPushesNoOtherOutOfTheBudget) {
     EXPECT_TRUE(m_renderer.live.contains(coin));
 }
 
-TEST_F(SpriteCacheTest, ALargePictureIsPreparedAsItsDraftWhichShowsAtOnce) {
-    PrepareAndWait(5);
-    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128));
-    EXPECT_EQ(PaintAt(5, 5), *m_renderer.live.begin());
+TEST_F(SpriteCacheTest, ALargePictureIsPreparedSharpWhereTheBudgetAllowsElseAsItsDraftEitherShowingAtOnce) {
+    const std::size_t sharpBytes = TextureBands(800, 800).Bytes();
+    for (const bool roomy : {true, false}) {
+        CountingRenderer renderer;
+        SpriteCache cache(renderer);
+        cache.BeginPaint(false);
+        cache.EndPaint(roomy ? 3 * sharpBytes : sharpBytes);
+        cache.BeginPaint(false);
+        cache.Prepare(m_sprite, 5);
+        while (cache.IsRasterising()) {
+            cache.EndPaint(0);
+            std::this_thread::yield();
+            cache.BeginPaint(false);
+        }
+        const std::vector<int> made = renderer.widths;
+        const Raster shown = cache.Get(m_sprite, 5, 5);
+        cache.EndPaint(1 << 30);
+        EXPECT_EQ(made, roomy ? Joined({{128}, Bands(800, 800)}) : std::vector<int>{128}) << roomy;
+        // The bands go up from the top, and a raster lists them from the bottom.
+        EXPECT_EQ(Shown(shown), roomy ? renderer.lastId : *renderer.live.begin()) << roomy;
+        EXPECT_EQ(renderer.widths.size(), made.size()) << "nothing made on the spot";
+    }
+}
+
+TEST_F(SpriteCacheTest,
+       ACopyLargerThanAPaintsUploadsGoesUpInBandsOverSeveralPaintsShowingItsDraftUntilAllAreUp) {
+    m_sprite = Sprite::Load("map/backdrop");
+    const float scale = 0.5f;
+    const Vec2 size = m_sprite.Size() * scale;
+    const TextureBands sharp(static_cast<int>(std::round(size.x)), static_cast<int>(std::round(size.y)));
+    ASSERT_GE(sharp.Bytes(), 3 * SpriteCache::kUploadBytesPerPaint);
+
+    std::vector<std::size_t> uploadsOfPaints;
+    Raster shown;
+    do {
+        const std::size_t before = m_renderer.createdBytes;
+        m_cache.BeginPaint(false);
+        shown = m_cache.Get(m_sprite, scale, scale);
+        m_cache.EndPaint(1 << 30);
+        if (m_renderer.createdBytes > before) uploadsOfPaints.push_back(m_renderer.createdBytes - before);
+        if (m_cache.IsRasterising()) {
+            EXPECT_FALSE(shown.bands) << "a sharp copy shows only once it is whole";
+        }
+        std::this_thread::yield();
+    } while (m_cache.IsRasterising());
+    // The last paint is the one after the last band went up.
+    m_cache.BeginPaint(false);
+    shown = m_cache.Get(m_sprite, scale, scale);
+    m_cache.EndPaint(1 << 30);
+
+    EXPECT_GE(uploadsOfPaints.size(), 3);
+    EXPECT_THAT(uploadsOfPaints, testing::Each(testing::Le(SpriteCache::kUploadBytesPerPaint)));
+    ASSERT_TRUE(shown.bands);
+    EXPECT_EQ(shown.bands->size(), sharp.BandCount());
+    EXPECT_TRUE(m_cache.WasLastPaintSharp());
 }
 
 TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnce) {
@@ -152,7 +224,7 @@ TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnc
 
     m_sprite = Sprite::Load("icons/coin");
     EXPECT_EQ(PaintAt(5, 5), draft);
-    EXPECT_THAT(m_renderer.widths, testing::ElementsAre(128, 800, 160));
+    EXPECT_EQ(m_renderer.widths, Joined({{128}, Bands(800, 800), {160}}));
 }
 
 TEST_F(SpriteCacheTest, ASoftPictureIsNeverRasterisedLargerThanItAsks) {
