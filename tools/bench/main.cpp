@@ -36,6 +36,7 @@
 
 #include "app/command_line.h"
 #include "bench/driver.h"
+#include "bench/figures.h"
 #include "bench/programs.h"
 #include "bench/scenes.h"
 #include "bench/slow_disk.h"
@@ -54,27 +55,6 @@ constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 )";
 
 constexpr int kStarts = 9;
-
-struct Figure {
-    std::string_view key;
-    double target = 0;
-    double value = 0;
-
-    void RaiseTo(double candidate) { value = std::max(value, candidate); }
-};
-
-struct Figures {
-    std::array<Figure, 8> All() const { return {frame, p99, p999, update, open, start, memory, fresh}; }
-
-    Figure frame{"frame_ratio", 1.0};
-    Figure p99{"p99_ratio", 2.0};
-    Figure p999{"p999_ratio", 3.0};
-    Figure update{"update_ratio", 0.03};
-    Figure open{"open_ratio", 3.0};
-    Figure start{"start_ratio", 1.5};
-    Figure memory{"extra_mib", 80};
-    Figure fresh{"fresh_mib", 2};
-};
 
 std::string_view Remark(Scene::Counts counts) {
     switch (counts) {
@@ -138,13 +118,12 @@ void MeasureSpeed() {
     MeasureStart(figures);
 
     std::vector<std::string> members;
-    std::vector<std::string_view> missed;
-    for (const auto& [key, target, value] : figures.All()) {
-        std::cout << fmt::format("{:<13} {:7.3f}  at most {:<4}  {}\n", key, value, target,
-                                 value <= target ? "met" : "MISSED");
-        members.push_back(fmt::format(R"("{}": {:.4f})", key, value));
-        if (value > target) missed.push_back(key);
+    for (const Figure& figure : figures.All()) {
+        std::cout << fmt::format("{:<13} {:7.3f}  at most {:<4}  {}\n", figure.key, figure.value,
+                                 figure.target, figure.IsMet() ? "met" : "MISSED");
+        members.push_back(fmt::format(R"("{}": {:.4f})", figure.key, figure.value));
     }
+    const std::vector<std::string_view> missed = MissedFigures(figures);
     std::cout << fmt::format("{{{}}}", fmt::join(members, ", ")) << std::endl;
     // On the error stream, so that the last line printed is still the JSON.
     if (!missed.empty()) throw std::runtime_error(fmt::format("over its limit: {}", fmt::join(missed, ", ")));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace vidovaro::bench {
+
+/// One of the numbers that the bench reports, with its limit.
+struct Figure {
+    std::string_view key;
+    double target = 0;
+    double value = 0;
+
+    void RaiseTo(double candidate) { value = std::max(value, candidate); }
+    /// Within its limit. A value that is not a number, as a time measured as nothing would give, is not.
+    bool IsMet() const { return value <= target; }
+};
+
+struct Figures {
+    std::array<Figure, 8> All() const { return {frame, p99, p999, update, open, start, memory, fresh}; }
+
+    Figure frame{"frame_ratio", 1.0};
+    Figure p99{"p99_ratio", 2.0};
+    Figure p999{"p999_ratio", 3.0};
+    Figure update{"update_ratio", 0.03};
+    Figure open{"open_ratio", 3.0};
+    Figure start{"start_ratio", 1.5};
+    Figure memory{"extra_mib", 80};
+    Figure fresh{"fresh_mib", 2};
+};
+
+/// The keys of the figures over their limits, which fail the run.
+std::vector<std::string_view> MissedFigures(const Figures& figures);
+
+}  // namespace vidovaro::bench
