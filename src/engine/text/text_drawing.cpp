@@ -27,7 +27,7 @@ public:
             // From a whole pixel, the glyphs of a moving text round alike in every frame.
             m_origin = painter.SnapToPixel(origin);
         } else {
-            const float atRest = painter.ScreenScale();
+            const float atRest = look.restPixelsPerUnit > 0 ? look.restPixelsPerUnit : painter.ScreenScale();
             m_pixelsPerUnit = m_pixelsPerUnit > atRest * kLargestEnlargement ? 2 * atRest : atRest;
         }
     }
