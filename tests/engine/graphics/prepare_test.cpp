@@ -92,6 +92,31 @@ TEST_F(Preparing, APagesGlyphsPicturesAndTexturesAreReadyBeforeItsFirstFrame) {
     EXPECT_EQ(unpreparedTextures, 2) << "a picture shows from the frame after its copy is ready";
 }
 
+TEST_F(Preparing, ANumberBringsAlongEveryDigitAndTheMarksOfALongerNumber) {
+    struct Case {
+        std::string_view prepared;
+        std::string_view shown;
+    };
+    constexpr Case kCases[] = {
+        {"Pearls 17", "Pearls 1,086.50"},
+        {"0.00 ct", "12,345.67 ct"},
+        {"x5", "x10,000"},
+    };
+    m_painter->Paint(Scenes::Root());
+    for (int size = 40; const auto& [prepared, shown] : kCases) {
+        Node& page = HiddenPage(prepared, "icons/coin");
+        // Sizes of their own, so that no case finds the glyphs of another.
+        page.FindChild("Label")->Get<Text>()->fontSize = static_cast<float>(size += 7);
+        PrepareFully(page);
+        page.FindChild("Label")->Get<Text>()->SetText(shown);
+        const int before = m_painter->GlyphsMadeOnTheSpot();
+        page.SetActive(true);
+        m_painter->Paint(Scenes::Root());
+        EXPECT_EQ(m_painter->GlyphsMadeOnTheSpot(), before) << prepared << " shown as " << shown;
+        page.SetActive(false);
+    }
+}
+
 TEST_F(Preparing, AnAnimatedTextKeepsTheGlyphsOfItsSizeAtRestAndTwiceThatWhenEnlargedFar) {
     m_painter->Paint(Scenes::Root());
     Node& page = HiddenPage("Pearls 17", "icons/coin");
