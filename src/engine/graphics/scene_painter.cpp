@@ -128,6 +128,10 @@ bool ScenePainter::WasLastPaintSharp() const {
     return m_resources->sprites.WasLastPaintSharp();
 }
 
+int ScenePainter::GlyphsMadeOnTheSpot() const {
+    return m_resources->glyphs.MadeOnTheSpot();
+}
+
 void ScenePainter::PrepareNext() {
     Resources& resources = *m_resources;
     std::deque<Handle<Node>>& toPrepare = resources.toPrepare;

@@ -45,6 +45,8 @@ public:
     bool IsPreparing() const;
     /// True when the last paint showed every picture in its sharp copy, and nothing in a draft.
     bool WasLastPaintSharp() const;
+    /// Glyphs that paints have had to rasterise on the spot, since the start: a prepared page makes none.
+    int GlyphsMadeOnTheSpot() const;
 
 private:
     struct Resources;

@@ -97,7 +97,10 @@ std::size_t GlyphAtlas::BeginPaint(std::size_t allowance) {
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
     const Key key = KeyOf(glyph, pixelsPerEm, spread);
     const auto [entry, isNew] = m_entries.try_emplace(key);
-    if (isNew) entry->second = Add(Rasterise(glyph, pixelsPerEm, RoundSpread(spread)));
+    if (isNew) {
+        entry->second = Add(Rasterise(glyph, pixelsPerEm, RoundSpread(spread)));
+        ++m_madeOnTheSpot;
+    }
     MarkDrawn(entry->second.texture);
     return entry->second;
 }

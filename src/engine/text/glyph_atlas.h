@@ -58,6 +58,8 @@ public:
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread);
     /// Glyphs being rasterised, or ready and not yet uploaded.
     bool IsPreparing() const { return !m_prepared.empty(); }
+    /// How many glyphs Get has rasterised on the spot, prepared or not.
+    int MadeOnTheSpot() const { return m_madeOnTheSpot; }
 
 private:
     using Key = std::tuple<char32_t, int, int, const platform::FontFace*>;
@@ -92,6 +94,7 @@ private:
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;
     std::int64_t m_paint = 0;
+    int m_madeOnTheSpot = 0;
     /// Last, so that its thread stops before the rest goes.
     WorkerPool m_workers{1};
 };

@@ -85,13 +85,25 @@ float Text::FittedFontSize() const {
 void Text::Draw(Painter& painter, const Rect& rect) {
     if (m_text.empty()) return;
     const Vec2 pixelScale = painter.PixelScale();
-    const float nodeScale = std::max(pixelScale.x, pixelScale.y) / painter.ScreenScale();
-    const float before = std::exchange(m_lastNodeScale, nodeScale).value_or(nodeScale);
-    const bool steady = std::abs(nodeScale - before) < 1e-5f;
+    const float pixelsPerUnit = std::max(pixelScale.x, pixelScale.y);
+    const float nodeScale = pixelsPerUnit / painter.ScreenScale();
+    const std::optional<float> before = std::exchange(m_lastNodeScale, nodeScale);
+    const bool unmoved = before && std::abs(nodeScale - *before) < 1e-5f;
+    // A page is prepared as it will rest once shown. A text drawn for the first time may be in the middle
+    // of its animation, so only a second frame at the same scale tells its size at rest.
+    if (unmoved || painter.IsPreparing()) {
+        m_restPixelsPerUnit = pixelsPerUnit;
+        m_restScreenScale = painter.ScreenScale();
+    }
+    const bool steady = unmoved || !before || painter.IsPreparing();
+    // At the same world's scale, exactly the glyphs drawn at rest.
+    const float restPixelsPerUnit =
+        m_restPixelsPerUnit > 0 ? m_restPixelsPerUnit * (painter.ScreenScale() / m_restScreenScale) : 0;
 
     const SpriteSet& inlineSprites = sprites.empty() ? DefaultSprites() : sprites;
     const TextDecoration& decoration = *this;
-    DrawText(painter, LayoutIn(rect.Size()), rect.min, {color, decoration, inlineSprites, steady});
+    DrawText(painter, LayoutIn(rect.Size()), rect.min,
+             {color, decoration, inlineSprites, steady, restPixelsPerUnit});
 }
 
 const TextLayout& Text::LayoutIn(Vec2 size) const {

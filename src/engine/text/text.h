@@ -52,6 +52,9 @@ private:
     std::string m_text;
     mutable std::unique_ptr<Cache> m_cache;
     std::optional<float> m_lastNodeScale;
+    /// The window pixels for each unit of its space when it last stood still, and the world's scale then.
+    float m_restPixelsPerUnit = 0;
+    float m_restScreenScale = 0;
 };
 
 }  // namespace vidovaro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/painter.h"
@@ -13,6 +14,9 @@ namespace {
 
 /// How far an animation may enlarge glyphs before ones of twice the size are used.
 constexpr float kLargestEnlargement = 1.4f;
+
+/// What a number is written with: a thousands separator and a decimal point besides the digits.
+constexpr std::u32string_view kNumberCharacters = U"0123456789,.";
 
 /// Where a glyph with its accents and outline may reach, in ems from the pen.
 const Rect kGlyphReach{{-1, -1}, {2, 2}};
@@ -27,7 +31,7 @@ public:
             // From a whole pixel, the glyphs of a moving text round alike in every frame.
             m_origin = painter.SnapToPixel(origin);
         } else {
-            const float atRest = painter.ScreenScale();
+            const float atRest = look.restPixelsPerUnit > 0 ? look.restPixelsPerUnit : painter.ScreenScale();
             m_pixelsPerUnit = m_pixelsPerUnit > atRest * kLargestEnlargement ? 2 * atRest : atRest;
         }
     }
@@ -106,13 +110,14 @@ private:
                            entry.uv};
     }
 
-    /// A number may have changed by the time the text shows, so a digit brings the others along.
+    /// A number may have changed by the time the text shows, and grown, so a digit brings along the others
+    /// and the marks of a longer number.
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread) const {
         GlyphAtlas& atlas = m_painter.Glyphs();
         atlas.Prepare(glyph, pixelsPerEm, spread);
         if (glyph.character < U'0' || glyph.character > U'9') return;
-        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
-            atlas.Prepare({.face = glyph.face, .character = digit}, pixelsPerEm, spread);
+        for (const char32_t character : kNumberCharacters)
+            atlas.Prepare({.face = glyph.face, .character = character}, pixelsPerEm, spread);
     }
 
     Painter& m_painter;

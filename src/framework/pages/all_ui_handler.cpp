@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/scene_painter.h"
+#include "engine/ui/grid_layout.h"
 #include "framework/sound/sound_manager.h"
 
 namespace vidovaro {
@@ -38,7 +39,14 @@ void TavrosiAllUIHandler::OnCreate() {
 }
 
 void PreparePage(TavrosiUIPage* page) {
-    if (ScenePainter* painter = ScenePainter::Current(); painter && page) painter->Prepare(page->Owner());
+    ScenePainter* painter = ScenePainter::Current();
+    if (!painter || !page) return;
+    if (!page->Owner().IsActiveInScene()) {
+        page->FillTexts();
+        // As enabling the page will: until then the cells of a grid lie where they were built.
+        for (GridLayout* grid : page->Owner().GetAllInChildren<GridLayout>()) grid->Arrange();
+    }
+    painter->Prepare(page->Owner());
 }
 
 }  // namespace vidovaro

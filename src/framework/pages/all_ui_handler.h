@@ -57,8 +57,8 @@ bool IsPageEnabled() {
     return TavrosiAllUIHandler::I && (TavrosiAllUIHandler::I->IsMenuEnabled(typeid(T)) || ...);
 }
 
-/// Has what the page draws readied on other threads before it is first shown, as it stands now. Call it
-/// when a page comes within the player's reach.
+/// Has what the page draws readied on other threads before it is first shown, as it stands now with its
+/// texts filled (TavrosiUIPage::FillTexts). Call it when a page comes within the player's reach.
 void PreparePage(TavrosiUIPage* page);
 
 template <class... T>

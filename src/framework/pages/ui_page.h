@@ -69,6 +69,11 @@ public:
     virtual void OnButtonClicked(Button& button);
     virtual void OnMessageReceiver(MB /*answer*/, const std::string& /*id*/) {}
     virtual void OnBackButtonDown();
+    /// Fills the texts that the page fills as it opens, as they would show now, so that their glyphs are
+    /// prepared at the sizes they will be drawn. It does nothing else: it shows, takes, decides and stores
+    /// nothing, and what it fills, the page fills again when it is enabled. PreparePage calls it on a
+    /// hidden page.
+    virtual void FillTexts() {}
 
     /// Activates or deactivates the page's node, with no fade.
     void Show(bool show);

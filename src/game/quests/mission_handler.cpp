@@ -24,6 +24,11 @@ struct StoredMissions {
 
 VIDOVARO_RECORD_FIELDS(StoredMissions, m_missions, m_timerStr)
 
+std::string SpanText(TimeSpan span) {
+    const SpanParts left(span);
+    return Format(MissionHandler::TIME_FORMAT, left.TotalHours(), left.minutes, left.seconds);
+}
+
 }  // namespace
 
 MissionHandler& MissionHandler::I() {
@@ -88,8 +93,12 @@ bool MissionHandler::CheckResetTime() {
 }
 
 std::string MissionHandler::GetTimeSpanText() {
-    const SpanParts left(CheckResetTime() ? TimeSpan::zero() : GetRemainingTime());
-    return Format(TIME_FORMAT, left.TotalHours(), left.minutes, left.seconds);
+    return SpanText(CheckResetTime() ? TimeSpan::zero() : GetRemainingTime());
+}
+
+std::string MissionHandler::RemainingTimeText() const {
+    // As CheckResetTime would leave it: a clock set back does not stretch the period.
+    return SpanText(std::clamp(GetRemainingTime(), TimeSpan::zero(), TimeSpan{kPeriod}));
 }
 
 void MissionHandler::ResetAllMissions() {

@@ -40,6 +40,8 @@ public:
     bool CheckResetTime();
     /// The remaining time in TIME_FORMAT. A period that is over is restarted and shown as zero.
     std::string GetTimeSpanText();
+    /// The same, without restarting anything: a period that is over shows as zero.
+    std::string RemainingTimeText() const;
     /// Starts a new period when the day is over: every quest starts over, but one that waits to be
     /// collected, which keeps its reward until it is.
     void ResetAllMissions();

@@ -29,6 +29,8 @@ public:
     Mission* GetMission() const { return MissionHandler::I().GetMission(m_type); }
     bool CanCollect() const { return GetMission() && GetMission()->CanCollect(); }
     void Refresh();
+    /// Writes the texts that Refresh writes, and does nothing else.
+    void FillTexts();
 };
 
 using QuestNodes = std::vector<Handle<QuestNode>>;

@@ -74,6 +74,12 @@ void UIDailyQuest::UpdateRemainingTime() {
         Localised("MENU_DAILY_QUEST_REMAINING_TEXT", MissionHandler::I().GetTimeSpanText()));
 }
 
+void UIDailyQuest::FillTexts() {
+    for (QuestNode* node : m_nodes) node->FillTexts();
+    m_remainingText->SetText(
+        Localised("MENU_DAILY_QUEST_REMAINING_TEXT", MissionHandler::I().RemainingTimeText()));
+}
+
 void UIDailyQuest::GoTo(const QuestNode& node) {
     Dismiss();
     if (node.m_type == Mission::Type::Upgrade) EnablePage<UIUpgrade>();

@@ -23,6 +23,8 @@ public:
     Handle<Button> m_collectAllButton;
 
     void OnButtonClicked(Button& button) override;
+    /// The quests and the time left of their period.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;

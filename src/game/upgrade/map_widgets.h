@@ -20,6 +20,8 @@ public:
     /// The owner's village as it was, is or will be at this building.
     BuildingHandler::SaveData& GetData() override { return m_data; }
     void UpdateImage() override;
+    /// Writes the progress as UpdateImage would, and does nothing else.
+    void FillTexts() const;
 
 protected:
     void OnCreate() override;
@@ -27,6 +29,8 @@ protected:
 
 private:
     int BuildingIndex() const { return static_cast<int>(m_building); }
+    /// The village as the card shows it.
+    BuildingHandler::SaveData ShownData() const;
 
     BuildingHandler::SaveData m_data;
 };
@@ -40,6 +44,9 @@ public:
     Handle<Image> m_meter;
     /// Hidden once every building is finished, as there is no next one.
     Handle<Node> m_holder;
+
+    /// Writes the texts as enabling does, and does nothing else.
+    void FillTexts() const;
 
 protected:
     void OnEnable() override;

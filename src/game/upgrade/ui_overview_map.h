@@ -10,6 +10,8 @@ public:
     static inline Handle<UIOverviewMap> I;
 
     void OnButtonClicked(Button& button) override;
+    /// The cards' and the meter's progress.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;

@@ -16,6 +16,10 @@ void UIPPText::ResetMe() {
     SetCarats(*m_carats);
 }
 
+void UIPPText::FillText() {
+    SetCarats(TavrosiDumbrelUserData::GetCarats(m_currency));
+}
+
 void UIPPText::SetCarats(float carats) {
     m_text->SetText(TavrosiPPCardHandler::IsCash(m_currency) ? GetCaratsText(carats)
                                                              : GetCurrencyText(carats));

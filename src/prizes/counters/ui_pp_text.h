@@ -15,6 +15,9 @@ public:
     void ResetMe() override;
     using CurrencyText::SetCarats;
     void SetCarats(float carats) override;
+    /// Writes the stored amount into the label, as the counter does once it is enabled, and does nothing
+    /// else.
+    void FillText();
 
     /// The carat's inline symbol and its abbreviation.
     static const std::string& Sym();

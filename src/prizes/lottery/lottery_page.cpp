@@ -34,6 +34,15 @@ bool IsTicketNumber(int number) {
     return number >= 1 && number <= Ticket::kHighestNumber;
 }
 
+/// The wallet that the page makes current while it is open.
+Wallet PageWallet() {
+    return VidovaroGameManager::I ? Wallet::Lottery : Wallet::Normal;
+}
+
+std::string BalanceText(float carats) {
+    return Localised("MENU_LOTTERY_BALANCE_FORMAT", UIPPText::GetCaratsFormatText(carats), UIPPText::Code());
+}
+
 }  // namespace
 
 bool TavrosiLottPage::IsLotteryStarted() {
@@ -67,7 +76,7 @@ void TavrosiLottPage::OnStart() {
 void TavrosiLottPage::OnEnable() {
     m_oldCarats.reset();
     m_isDiry = false;
-    TavrosiPPCardHandler::CurrWallet = VidovaroGameManager::I ? Wallet::Lottery : Wallet::Normal;
+    TavrosiPPCardHandler::CurrWallet = PageWallet();
     m_withdrawHandler->Hide();
     HideWaitingIcon();
     CancelRequest();
@@ -92,8 +101,28 @@ void TavrosiLottPage::OnFrame() {
 void TavrosiLottPage::ShowBalance() {
     const float carats = TavrosiDumbrelUserData::GetCarats(Currency::Pearl);
     if (std::exchange(m_oldCarats, carats) == carats) return;
-    m_balanceText->SetText(
-        Localised("MENU_LOTTERY_BALANCE_FORMAT", UIPPText::GetCaratsFormatText(carats), UIPPText::Code()));
+    m_balanceText->SetText(BalanceText(carats));
+}
+
+void TavrosiLottPage::FillTexts() {
+    {
+        const TavrosiPPCardHandler::WalletScope shown(PageWallet());
+        m_balanceText->SetText(BalanceText(TavrosiDumbrelUserData::GetCarats(Currency::Pearl)));
+    }
+    const BonusList prizes = LotteryTable::I().GetList();
+    m_informScrollText->m_text->SetText(TickerText(prizes.back()->m_bonus));
+    if (HasSoundTicket()) {
+        m_targetNode->m_eraseNode->SetNumber(m_targetNode->GetNumber());
+        for (TavrosiLottPrizeNode* field : m_prizeNodes) field->FillTexts();
+        return;
+    }
+    m_targetNode->m_eraseNode->SetNumber(Ticket::kHighestNumber);
+    const auto last = static_cast<int>(std::max<std::size_t>(m_prizeNodes.size(), 2) - 1);
+    for (int i = 0; TavrosiLottPrizeNode * field : m_prizeNodes) {
+        const int number = 1 + i * (Ticket::kHighestNumber - 1) / last;
+        const std::size_t prize = static_cast<std::size_t>(i++) * (prizes.size() - 1) / last;
+        field->ShowStandIn(number, *prizes[prize]);
+    }
 }
 
 /// A ticket was drawn, and its stored numbers are still those of a ticket.
@@ -143,6 +172,12 @@ void TavrosiLottPage::UpdateTickerText() {
     const std::vector<std::string> lines = Deliveries::TickerLines();
     m_informScrollText->SetText(lines.empty() ? Localised("MENU_TICKER_LOTTERY_FORMAT", GetRandomMoney())
                                               : lines[m_nextDelivery++ % lines.size()]);
+}
+
+std::string TavrosiLottPage::TickerText(int shownPrize) const {
+    const std::vector<std::string> lines = Deliveries::TickerLines();
+    return lines.empty() ? Localised("MENU_TICKER_LOTTERY_FORMAT", shownPrize)
+                         : lines[m_nextDelivery % lines.size()];
 }
 
 int TavrosiLottPage::GetRandomMoney() {

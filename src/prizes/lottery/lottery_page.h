@@ -50,6 +50,9 @@ public:
     static int GetRandomMoney();
 
     void OnButtonClicked(Button& button) override;
+    /// The balance, the ticker, and the stored ticket; before a ticket is drawn, stand-ins spread over the
+    /// prize table and the numbers, since the ticket that the page draws as it opens is not known yet.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;
@@ -62,6 +65,8 @@ private:
     bool HasSoundTicket() const;
     void SetScratching(bool scratching);
     void ShowBalance();
+    /// The first line that UpdateTickerText would give.
+    std::string TickerText(int shownPrize) const;
 
     // The road of a ticket, in lottery_page_scratching.cpp.
     Routine PlayTickets();

@@ -169,9 +169,23 @@ void TavrosiLottPrizeNode::UpdateStatus(bool cover) {
     ShowOutcome(revealed);
 }
 
+void TavrosiLottPrizeNode::FillTexts() {
+    m_eraseNode->SetNumber(GetNumber());
+    ShowPrize(GetBonusProbability());
+}
+
+void TavrosiLottPrizeNode::ShowStandIn(int number, const BonusProbability& prize) {
+    m_eraseNode->SetNumber(number);
+    ShowPrize(&prize);
+}
+
 void TavrosiLottPrizeNode::ShowPrize() {
     const BonusProbability* prize = GetBonusProbability();
     if (!prize) platform::Log(Format("{0} Index {1}", m_groupIndex, StoredPrizeIndex()));
+    ShowPrize(prize);
+}
+
+void TavrosiLottPrizeNode::ShowPrize(const BonusProbability* prize) {
     m_prizeText->SetText(CurrencyText::DigitIntFormat3(prize ? prize->m_bonus : 0));
 }
 

@@ -94,11 +94,16 @@ public:
     void ResetMe();
     /// Shows the stored state; with `cover`, a covered field that takes no strokes.
     void UpdateStatus(bool cover);
+    /// Writes the stored number and prize into the texts, and does nothing else.
+    void FillTexts();
+    /// Writes that number and prize into the texts, and stores nothing.
+    void ShowStandIn(int number, const BonusProbability& prize);
 
 private:
     bool IsMatch() const { return TavrosiLottNumberTargetNode::IsSameNumber(GetNumber()); }
     int StoredPrizeIndex() const;
     void ShowPrize();
+    void ShowPrize(const BonusProbability* prize);
     void ShowOutcome(bool revealed);
 
     int m_groupIndex = 0;

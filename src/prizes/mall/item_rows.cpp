@@ -16,6 +16,11 @@ void TavrosiOLMallItem::UpdateAmount() {
     m_infoHandler->UpdateAmount();
 }
 
+void TavrosiOLMallItem::FillTexts() {
+    TavrosiOLMallItemEntity::UpdateAmount();
+    m_infoHandler->FillTexts();
+}
+
 RedeemStage TavrosiOLMallProcessItem::StepOf(State state) {
     switch (state) {
         case State::PayFreight: return RedeemStage::OrderRequest;

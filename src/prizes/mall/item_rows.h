@@ -17,6 +17,8 @@ public:
 
     void SetUp(int index, const TavrosiOLMallItemResources& resources) override;
     void UpdateAmount() override;
+    /// Reads the price, and writes the name and the price as UpdateAmount would.
+    void FillTexts();
 };
 
 /// A row of the order list. It shows the widget of its order's state, and moves on when that has finished.

@@ -5,9 +5,11 @@
 #include "framework/feedback/popup_text.h"
 #include "framework/localisation/localizer.h"
 #include "framework/time/time_handler.h"
+#include "prizes/counters/ui_pp_text.h"
 #include "prizes/mall/announcements.h"
 #include "prizes/mall/item_entity.h"
 #include "prizes/mall/item_lists.h"
+#include "prizes/mall/item_rows.h"
 #include "prizes/mall/order_form.h"
 #include "prizes/popups/ui_pp_add.h"
 
@@ -60,6 +62,13 @@ void TavrosiOLMall::ShowItems() {
     m_deliverHandler->Hide();
     m_deliverHandler->CheckDelivered();
     m_itemHandler->UpdateAmount();
+}
+
+void TavrosiOLMall::FillTexts() {
+    for (TavrosiOLMallItemEntity* row : m_itemHandler->m_items) {
+        if (auto* item = dynamic_cast<TavrosiOLMallItem*>(row)) item->FillTexts();
+    }
+    for (UIPPText* counter : Owner().GetAllInChildren<UIPPText>()) counter->FillText();
 }
 
 void TavrosiOLMall::ShowOrders() {

@@ -38,6 +38,8 @@ public:
     void ShowItems();
     void ShowOrders();
     void OnButtonClicked(Button& button) override;
+    /// The list of bundles, which the page opens on, and the counters.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;

@@ -22,12 +22,16 @@ bool TavrosiOLMallStateEntity::IsCurrState() const {
 
 void TavrosiOLMallInfo::UpdateAmount() {
     if (!m_owned || !m_owned->GetVoskItem()) return;
-    const bool forSale = IsCurrState();
-    m_nameText->SetText(m_owned->GetData()->m_name);
-    m_priceText->SetText(forSale ? UIPPText::GetCurrencySymbolText(m_owned->GetPrice())
-                                 : Localised("MENU_MALL_PROCESSING_TEXT"));
-    m_buyButton->SetInteractable(forSale);
+    FillTexts();
+    m_buyButton->SetInteractable(IsCurrState());
     ShowShortMark();
+}
+
+void TavrosiOLMallInfo::FillTexts() {
+    if (!m_owned || !m_owned->GetVoskItem()) return;
+    m_nameText->SetText(m_owned->GetData()->m_name);
+    m_priceText->SetText(IsCurrState() ? UIPPText::GetCurrencySymbolText(m_owned->GetPrice())
+                                       : Localised("MENU_MALL_PROCESSING_TEXT"));
 }
 
 void TavrosiOLMallInfo::ShowShortMark() {

@@ -41,6 +41,8 @@ public:
 
     State GetState() const override { return State::Info; }
     void UpdateAmount() override;
+    /// Writes the name and the price as UpdateAmount would, and does nothing else.
+    void FillTexts();
 
 protected:
     /// The balance may change while the list shows.

@@ -81,13 +81,22 @@ void TavrosiGetPuzzlePage::UpdateAdsProgress() {
         m_adsProgressText->SetText(Format("{0}/{1}", count, ADS_PER_PUZZLE));
 }
 
+void TavrosiGetPuzzlePage::FillTexts() {
+    ShowCounts(Board::GetUnlockedCount());
+    m_adsProgressText->SetText(Format("{0}/{1}", GetAdsCount(), ADS_PER_PUZZLE));
+}
+
+void TavrosiGetPuzzlePage::ShowCounts(int unlocked) {
+    m_piecesText->SetText(Format("{0}/{1}", unlocked, Board::BOARD_LENGTH));
+    m_payoutText->SetText(UIPPText::GetCurrencySymbolText(PAYOUT));
+}
+
 void TavrosiGetPuzzlePage::UpdateStatus() {
     const int unlocked = Board::GetUnlockedCount();
     const bool isFull = unlocked == Board::BOARD_LENGTH;
     m_boardHandler->UpdateStatus();
-    m_piecesText->SetText(Format("{0}/{1}", unlocked, Board::BOARD_LENGTH));
+    ShowCounts(unlocked);
     m_piecesMeter->fillAmount = static_cast<float>(unlocked) / Board::BOARD_LENGTH;
-    m_payoutText->SetText(UIPPText::GetCurrencySymbolText(PAYOUT));
     m_pieceOffers->SetActive(!isFull);
     m_completeNotice->SetActive(isFull);
     m_withDrawBehaviour->SetEnabled(isFull);

@@ -53,6 +53,8 @@ public:
     void OnRewared(bool success);
 
     void OnButtonClicked(Button& button) override;
+    /// The counts of pieces and videos, and the payout.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void UpdateAdsProgress();
+    void ShowCounts(int unlocked);
     void BuyPiece();
     void GrantPiece(bool guaranteedNew);
     void Withdraw();

@@ -23,6 +23,10 @@ constexpr std::string_view kCountdownKey = "ZUP_QZ_24H_EX_PP_TIME_0011";
 constexpr std::chrono::hours kCountdown{24};
 constexpr float kFallbackTarget = 200;
 
+std::string EarnedText(float balance) {
+    return Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance));
+}
+
 }  // namespace
 
 float PPWinRealHandler::Get24hAmount() {
@@ -50,7 +54,7 @@ void PPWinRealHandler::Show() {
     m_reachedTarget = balance >= target;
     m_neededText = Localised("MENU_24H_NEEDED_FORMAT", UIPPText::Sym(), target);
     m_shownOpen.reset();
-    m_orderGotText->SetText(Localised("MENU_24H_EARNED_FORMAT", UIPPText::GetCaratsText(balance)));
+    m_orderGotText->SetText(EarnedText(balance));
     m_timeFormat = Localised("MENU_24H_TIME_FORMAT");
     m_startDateTime.reset();
     UpdateStatus();
@@ -108,6 +112,17 @@ void PPWinRealHandler::UpdateStatus() {
 void PPWinRealHandler::UpdateAmount() {
     m_packageNode->UpdateAmount();
     m_processingIcon->SetActive(!m_packageNode->IsTransferFailed());
+    ShowOffer();
+}
+
+void PPWinRealHandler::FillTexts() {
+    m_packageNode->FillTexts();
+    ShowOffer();
+    m_targetCaratsText->SetText(UIPPText::GetCaratsText(Get24hAmount()));
+    m_orderGotText->SetText(EarnedText(m_packageNode->GetCurrAmount()));
+}
+
+void PPWinRealHandler::ShowOffer() {
     m_balanceText->SetText(m_packageNode->GetValueText());
     m_prizeText->SetText(Localised("MENU_SENDREVIEW_PRIZE_TEXT", m_packageNode->GetPrizeText()));
     m_termsText->SetText(m_packageNode->GetTermsText());

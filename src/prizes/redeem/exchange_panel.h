@@ -45,6 +45,9 @@ public:
     void Hide() { Owner().SetActive(false); }
     bool IsShowing() const { return Owner().IsActive(); }
     void UpdateAmount();
+    /// Writes the offer's texts as Show would, and does nothing else. The conditions' lines are left as they
+    /// are: what they say waits for the service's clock.
+    void FillTexts();
     void UpdateStatus();
     void SetState(State state);
     /// Requests the exchange; a balance of 0 is refused.
@@ -63,6 +66,8 @@ private:
     State ReadState() const;
     /// The conditions' lines: when the exchange opens and the time left, or that it is open.
     void ShowConditions();
+    /// The texts of the balance and what it buys.
+    void ShowOffer();
 
     Handle<TavrosiRedeemEntityPage> m_ui;
     /// Read once the time service has answered.

@@ -106,6 +106,12 @@ void TavrosiPackageEntity::UpdateAmount() {
     if (IsRedeemed()) Owner().SetActive(false);
 }
 
+void TavrosiPackageEntity::FillTexts() {
+    ReadAmount();
+    ShowAmount();
+    if (m_savingsText) m_savingsText->SetText(SavingsText());
+}
+
 void TavrosiPackageEntity::ReadAmount() {
     if (!IsNormalWallet()) {
         m_targetAmount = Withdrawals(TavrosiPPCardHandler::CurrWallet).GetAmount(m_id);
@@ -140,7 +146,11 @@ void TavrosiPackageEntity::ShowSavings() {
     const float saved = std::min(GetCurrAmount(), m_targetAmount);
     if (m_shortMark) m_shortMark->SetActive(IsWholeBalance() ? GetCurrAmount() <= 0 : !CanRedeem());
     if (m_savingsMeter) m_savingsMeter->fillAmount = m_targetAmount > 0 ? saved / m_targetAmount : 1;
-    if (m_savingsText) m_savingsText->SetText(Localised("MENU_REDEEM_SAVINGS_FORMAT", saved, m_targetAmount));
+    if (m_savingsText) m_savingsText->SetText(SavingsText());
+}
+
+std::string TavrosiPackageEntity::SavingsText() const {
+    return Localised("MENU_REDEEM_SAVINGS_FORMAT", std::min(GetCurrAmount(), m_targetAmount), m_targetAmount);
 }
 
 void TavrosiPackageEntity::UpdateStatus() {

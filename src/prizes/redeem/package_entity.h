@@ -66,6 +66,9 @@ public:
     virtual void SetGameAsset(const TokenAssets* /*assets*/) {}
     /// Works the amount out anew and refreshes the row; a redeemed item's row is hidden.
     virtual void UpdateAmount();
+    /// Works the amount out anew and writes the row's texts as UpdateAmount would, and does nothing else:
+    /// no stage is shown or ended.
+    void FillTexts();
     virtual int GetGame() const { return -1; }
     /// With the id, it names the item's stored values.
     virtual std::string GetSaveText() const;
@@ -137,6 +140,7 @@ private:
     float ShownAmount() const;
     void ShowAmount();
     void ShowSavings();
+    std::string SavingsText() const;
 };
 
 /// The Pearl and Amber item.

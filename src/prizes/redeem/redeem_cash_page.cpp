@@ -64,6 +64,12 @@ void TavrosiRedeemCashPage::OnEnable() {
     m_waletHandler->DisableInteractable();
 }
 
+void TavrosiRedeemCashPage::FillTexts() {
+    m_ppWaletHandler->FillTexts();
+    m_amWaletHandler->FillTexts();
+    m_24ExchangeHandler->FillTexts();
+}
+
 void TavrosiRedeemCashPage::OnFrame() {
     TavrosiRedeemEntityPage::OnFrame();
     if (std::exchange(_isDirty, false)) UpdateAmounts();

@@ -25,6 +25,8 @@ public:
     void OnItemOrderEnd(bool success) override;
     void TransferFailedEnd(TavrosiPackageEntity& item) override;
     void UpdateAmounts() override;
+    /// Both wallets and the exchange over them, whichever the page opens on.
+    void FillTexts() override;
 
 protected:
     void OnCreate() override;

@@ -31,12 +31,31 @@ void UIPPWalletHandler::SetUp(TavrosiRedeemEntityPage& page) {
 void UIPPWalletHandler::Show() {
     EnableInteractable();
     Owner().SetActive(true);
-    const PaymentMethod& method = PaymentMethodHandler::I().Method();
-    m_walletText->SetText(Localised("MENU_CASHOUT_WALLET_TEXT",
-                                    m_currency == Currency::Pearl ? method._wallet1 : method._wallet2));
+    m_walletText->SetText(WalletText());
     UpdateAmounts();
     m_nextLine = 0;
     UpdateTickerText();
+}
+
+void UIPPWalletHandler::FillTexts() {
+    m_walletText->SetText(WalletText());
+    m_cashText->SetText(BalanceText());
+    if (!TavrosiPPCardHandler::IsNormalWallet()) return;
+    for (UIPPPackage* row : m_pps) row->FillTexts();
+    // The line that Show starts the ticker on.
+    if (const std::vector<std::string> lines = TickerLines(); !lines.empty())
+        m_ticker->m_text->SetText(lines[0]);
+}
+
+std::string UIPPWalletHandler::WalletText() const {
+    const PaymentMethod& method = PaymentMethodHandler::I().Method();
+    return Localised("MENU_CASHOUT_WALLET_TEXT",
+                     m_currency == Currency::Pearl ? method._wallet1 : method._wallet2);
+}
+
+std::string UIPPWalletHandler::BalanceText() const {
+    const std::string balance = Format("{0:0.00}", TavrosiDumbrelUserData::GetCarats(m_currency));
+    return Localised("MENU_WALLET_CASH_FORMAT", balance, UIPPText::Code());
 }
 
 void UIPPWalletHandler::UpdateAmounts() {
@@ -45,8 +64,7 @@ void UIPPWalletHandler::UpdateAmounts() {
     } else {
         ListWithdrawals();
     }
-    const std::string balance = Format("{0:0.00}", TavrosiDumbrelUserData::GetCarats(m_currency));
-    m_cashText->SetText(Localised("MENU_WALLET_CASH_FORMAT", balance, UIPPText::Code()));
+    m_cashText->SetText(BalanceText());
     if (!m_tickerBar->IsActive()) UpdateTickerText();
 }
 

@@ -35,6 +35,9 @@ public:
     void Show();
     void Hide() { Owner().SetActive(false); }
     void UpdateAmounts();
+    /// Writes the texts that Show writes, as they would show now, and does nothing else. The rows are
+    /// those of the normal wallet; the lists of withdrawals are left as they are.
+    void FillTexts();
     void EnableInteractable() { SetInteractive(*m_canvasGroup, true); }
     void DisableInteractable() { SetInteractive(*m_canvasGroup, false); }
     /// The next of the player's own deliveries, or of the offers while there is none.
@@ -45,6 +48,8 @@ protected:
 
 private:
     void ListWithdrawals();
+    std::string WalletText() const;
+    std::string BalanceText() const;
     void AddRow();
     std::vector<std::string> TickerLines() const;
 

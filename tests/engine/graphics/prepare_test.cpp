@@ -46,6 +46,15 @@ protected:
         return page;
     }
 
+    /// Prepares the page, and paints until everything it asked for is uploaded.
+    void PrepareFully(Node& page) {
+        m_painter->Prepare(page);
+        while (m_painter->IsPreparing()) {
+            std::this_thread::yield();
+            m_painter->Paint(Scenes::Root());
+        }
+    }
+
     /// The uploads that the first frame of showing the page took, and the textures it drew from.
     std::pair<int, std::size_t> FirstFrame(Node& page) {
         page.SetActive(true);
@@ -81,6 +90,58 @@ TEST_F(Preparing, APagesGlyphsPicturesAndTexturesAreReadyBeforeItsFirstFrame) {
     const auto [unpreparedUploads, unpreparedTextures] = FirstFrame(unprepared);
     EXPECT_GT(unpreparedUploads, 0);
     EXPECT_EQ(unpreparedTextures, 2) << "a picture shows from the frame after its copy is ready";
+}
+
+TEST_F(Preparing, ANumberBringsAlongEveryDigitAndTheMarksOfALongerNumber) {
+    struct Case {
+        std::string_view prepared;
+        std::string_view shown;
+    };
+    constexpr Case kCases[] = {
+        {"Pearls 17", "Pearls 1,086.50"},
+        {"0.00 ct", "12,345.67 ct"},
+        {"x5", "x10,000"},
+    };
+    m_painter->Paint(Scenes::Root());
+    for (int size = 40; const auto& [prepared, shown] : kCases) {
+        Node& page = HiddenPage(prepared, "icons/coin");
+        // Sizes of their own, so that no case finds the glyphs of another.
+        page.FindChild("Label")->Get<Text>()->fontSize = static_cast<float>(size += 7);
+        PrepareFully(page);
+        page.FindChild("Label")->Get<Text>()->SetText(shown);
+        const int before = m_painter->GlyphsMadeOnTheSpot();
+        page.SetActive(true);
+        m_painter->Paint(Scenes::Root());
+        EXPECT_EQ(m_painter->GlyphsMadeOnTheSpot(), before) << prepared << " shown as " << shown;
+        page.SetActive(false);
+    }
+}
+
+TEST_F(Preparing, AnAnimatedTextKeepsTheGlyphsOfItsSizeAtRestAndTwiceThatWhenEnlargedFar) {
+    m_painter->Paint(Scenes::Root());
+    Node& page = HiddenPage("Pearls 17", "icons/coin");
+    page.FindChild("Label")->SetScale(0.75f);
+    PrepareFully(page);
+
+    // The page pops in.
+    page.SetActive(true);
+    const int prepared = m_painter->GlyphsMadeOnTheSpot();
+    for (const float scale : {0.2f, 0.6f, 1.05f, 1.12f, 0.97f, 1.0f}) {
+        page.SetScale(scale);
+        m_painter->Paint(Scenes::Root());
+        EXPECT_EQ(m_painter->GlyphsMadeOnTheSpot(), prepared) << "at " << scale;
+    }
+
+    // Far larger than at rest, it is made once more, for as long as it stays so large.
+    page.SetScale(1.6f);
+    m_painter->Paint(Scenes::Root());
+    const int enlarged = m_painter->GlyphsMadeOnTheSpot();
+    EXPECT_GT(enlarged, prepared);
+    for (const float scale : {1.8f, 1.5f, 1.7f}) {
+        page.SetScale(scale);
+        m_painter->Paint(Scenes::Root());
+        EXPECT_EQ(m_painter->GlyphsMadeOnTheSpot(), enlarged) << "at " << scale;
+    }
 }
 
 TEST_F(Preparing, APageThatIsGoneBeforeItsTurnIsPassedOver) {
