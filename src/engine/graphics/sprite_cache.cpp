@@ -335,10 +335,17 @@ Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture, bool dra
     TextureEntry& entry = found->second;
     if (isNew) entry.bands = TextureBands(texture->Width(), texture->Height());
     // Bands still to go up take the pixels as they are then.
+    // A few rows at a time, so that the rows kept for it stay small.
     if (const auto changed = texture->TakeChangedRows(); changed && !isNew) {
-        texture->ToBitmap(*changed, m_rows);
-        Premultiply(m_rows);
-        entry.bands.UpdateRows(m_renderer, m_rows, texture->Height() - changed->end);
+        const std::size_t rowBytes = static_cast<std::size_t>(texture->Width()) * sizeof(platform::Rgba);
+        const int step =
+            std::max(1, static_cast<int>(TextureBands::kMostBytes / std::max<std::size_t>(rowBytes, 1)));
+        for (int begin = changed->begin; begin < changed->end; begin += step) {
+            const int end = std::min(changed->end, begin + step);
+            texture->ToBitmap({begin, end}, m_rows);
+            Premultiply(m_rows);
+            entry.bands.UpdateRows(m_renderer, m_rows, texture->Height() - end);
+        }
     }
     if (!entry.bands.IsUp())
         UploadTexture(*texture, entry, drawn ? SIZE_MAX : UploadAllowance(entry.bands.NextBytes()));

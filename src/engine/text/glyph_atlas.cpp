@@ -87,8 +87,9 @@ GlyphAtlas::Picture GlyphAtlas::Rasterise(const Glyph& glyph, int pixelsPerEm, f
 
 std::size_t GlyphAtlas::BeginPaint(std::size_t allowance) {
     ++m_paint;
-    UploadPrepared();
-    const bool wanted = !m_pages.empty() && m_pages.size() < kMostPages;
+    // Where this paint may make a page ahead, a prepared glyph waits for it.
+    UploadPrepared(allowance >= kPageBytes);
+    const bool wanted = (!m_pages.empty() || !m_prepared.empty()) && m_pages.size() < kMostPages;
     if (!wanted || m_sparePage != platform::TextureId::None || allowance < kPageBytes) return 0;
     m_sparePage = m_renderer.CreateClearTexture(kPageSize, kPageSize);
     return kPageBytes;
@@ -114,14 +115,16 @@ void GlyphAtlas::Prepare(const Glyph& glyph, int pixelsPerEm, float spread) {
 }
 
 /// A glyph that was made on the spot meanwhile keeps its place.
-void GlyphAtlas::UploadPrepared() {
+void GlyphAtlas::UploadPrepared(bool waitForPageAhead) {
     std::size_t uploaded = 0;
     for (auto job = m_prepared.begin(); job != m_prepared.end() && uploaded < kPreparedPixelsPerPaint;) {
         if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++job;
             continue;
         }
-        const Picture picture = job->second.get();
+        const Picture& picture = job->second.get();
+        // A prepared glyph waits for the page made ahead rather than have one made now.
+        if (waitForPageAhead && !m_entries.contains(job->first) && WouldMakePage(picture)) break;
         if (const auto [entry, isNew] = m_entries.try_emplace(job->first); isNew) {
             entry->second = Add(picture);
             MarkDrawn(entry->second.texture);
@@ -152,17 +155,37 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Picture& picture) {
             {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    // The lowest shelf of any page that the glyph fills most of.
-    Shelf* best = nullptr;
-    for (Shelf& shelf : m_shelves) {
-        const int rows = shelf.free.height;
-        if (rows < shelfHeight || 4 * rows > kShelfSlackQuarters * shelfHeight || shelf.free.width < width)
+int GlyphAtlas::ShelfHeightFor(int height) {
+    return (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
+
+/// The lowest shelf of any page that the glyph fills most of.
+std::optional<std::size_t> GlyphAtlas::FittingShelf(int width, int height) const {
+    const int shelfHeight = ShelfHeightFor(height);
+    std::optional<std::size_t> best;
+    for (std::size_t index = 0; index < m_shelves.size(); ++index) {
+        const platform::PixelRect& free = m_shelves[index].free;
+        if (free.height < shelfHeight || 4 * free.height > kShelfSlackQuarters * shelfHeight ||
+            free.width < width)
             continue;
-        if (!best || rows < best->free.height) best = &shelf;
+        if (!best || free.height < m_shelves[*best].free.height) best = index;
     }
-    if (best) return *best;
+    return best;
+}
+
+bool GlyphAtlas::WouldMakePage(const Picture& picture) const {
+    if (picture.IsEmpty() || m_sparePage != platform::TextureId::None) return false;
+    const int width = picture.bitmap.width;
+    const int height = picture.bitmap.height;
+    if (FittingShelf(width, height)) return false;
+    if (!m_pages.empty() && m_nextShelfTop + ShelfHeightFor(height) <= kPageSize) return false;
+    // Past the most pages, one is emptied instead, or, in a paint that draws from all, one more is made.
+    return m_pages.size() < kMostPages;
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+    const int shelfHeight = ShelfHeightFor(height);
+    if (const auto best = FittingShelf(width, height)) return m_shelves[*best];
     if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) StartPage();
     m_shelves.push_back({m_pages.back().texture, {0, m_nextShelfTop, kPageSize, shelfHeight}});
     m_nextShelfTop += shelfHeight;
@@ -176,10 +199,9 @@ void GlyphAtlas::StartPage() {
     const auto oldest = std::ranges::min_element(m_pages, {}, &Page::lastPaint);
     if (m_pages.size() < kMostPages || oldest->lastPaint == m_paint) {
         const platform::TextureId spare = std::exchange(m_sparePage, platform::TextureId::None);
-        m_pages.push_back({spare != platform::TextureId::None
-                               ? spare
-                               : m_renderer.CreateTexture(Bitmap(kPageSize, kPageSize)),
-                           m_paint});
+        m_pages.push_back(
+            {spare != platform::TextureId::None ? spare : m_renderer.CreateClearTexture(kPageSize, kPageSize),
+             m_paint});
         return;
     }
     const Page emptied = *oldest;

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -76,8 +77,12 @@ private:
 
     static Key KeyOf(const Glyph& glyph, int pixelsPerEm, float spread);
     Entry Add(const Picture& picture);
-    void UploadPrepared();
+    void UploadPrepared(bool waitForPageAhead);
     Shelf& ShelfFor(int width, int height);
+    static int ShelfHeightFor(int height);
+    std::optional<std::size_t> FittingShelf(int width, int height) const;
+    /// Whether adding the glyph would make a new texture, for want of room and of a page made ahead.
+    bool WouldMakePage(const Picture& picture) const;
     /// Makes the last page an empty one.
     void StartPage();
     void MarkDrawn(platform::TextureId texture);
@@ -85,7 +90,7 @@ private:
 
     platform::Renderer& m_renderer;
     std::map<Key, Entry> m_entries;
-    std::map<Key, std::future<Picture>> m_prepared;
+    std::map<Key, std::shared_future<Picture>> m_prepared;
     /// Shelves are added to the last page only.
     std::vector<Page> m_pages;
     platform::Bitmap m_clearRows;

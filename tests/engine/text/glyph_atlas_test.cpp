@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <numeric>
 #include <set>
@@ -51,6 +52,36 @@ TEST(GlyphAtlas, EmptiesThePageDrawnFromLongestAgoButNoneWithGlyphsOfThisPaint) 
         EXPECT_EQ(renderer.live.size(), 6) << "the glyphs fill six pages";
     }
     EXPECT_THAT(renderer.live, testing::IsEmpty());
+}
+
+TEST(GlyphAtlas, MakesItsNextPageAheadWithinTheAllowanceAndAPreparedGlyphWaitsForIt) {
+    PageRenderer renderer;
+    GlyphAtlas atlas(renderer);
+    // Each of these takes more than half a page.
+    const auto large = [&atlas](char32_t character, float spread) {
+        return atlas.Get(Fonts::Find(Font::Plain, character), GlyphAtlas::kLargestPixelsPerEm, spread)
+            .texture;
+    };
+    EXPECT_EQ(atlas.BeginPaint(GlyphAtlas::kPageBytes), 0) << "no glyph yet, no page ahead";
+    const platform::TextureId first = large(U'W', 48);
+    EXPECT_EQ(atlas.BeginPaint(0), 0) << "no allowance, no page ahead";
+    EXPECT_EQ(renderer.live.size(), 1);
+    EXPECT_EQ(atlas.BeginPaint(GlyphAtlas::kPageBytes), GlyphAtlas::kPageBytes);
+    EXPECT_EQ(renderer.live.size(), 2);
+
+    // Wanted on the spot, a glyph that finds no room takes the page ahead.
+    EXPECT_NE(large(U'M', 48), first);
+    EXPECT_EQ(renderer.live.size(), 2);
+
+    // A prepared one that finds no room waits for the next page ahead, and goes there a paint later.
+    atlas.Prepare(Fonts::Find(Font::Plain, U'W'), GlyphAtlas::kLargestPixelsPerEm, 44);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    atlas.BeginPaint(GlyphAtlas::kPageBytes);
+    EXPECT_EQ(renderer.live.size(), 3);
+    EXPECT_TRUE(atlas.IsPreparing());
+    atlas.BeginPaint(GlyphAtlas::kPageBytes);
+    EXPECT_EQ(renderer.live.size(), 4) << "the glyph took the page ahead, and the next was made";
+    EXPECT_FALSE(atlas.IsPreparing());
 }
 
 /// Keeps what each glyph upload wrote, by where it went.
