@@ -74,8 +74,9 @@ TEST(GlyphAtlas, MakesItsNextPageAheadWithinTheAllowanceAndAPreparedGlyphWaitsFo
     EXPECT_EQ(renderer.live.size(), 2);
 
     // A prepared one that finds no room waits for the next page ahead, and goes there a paint later.
-    atlas.Prepare(Fonts::Find(Font::Plain, U'W'), GlyphAtlas::kLargestPixelsPerEm, 44);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Without a spread it is made in a moment, and still takes more room than either page has left.
+    atlas.Prepare(Fonts::Find(Font::Plain, U'W'), GlyphAtlas::kLargestPixelsPerEm, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     atlas.BeginPaint(GlyphAtlas::kPageBytes);
     EXPECT_EQ(renderer.live.size(), 3);
     EXPECT_TRUE(atlas.IsPreparing());
