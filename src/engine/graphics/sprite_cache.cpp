@@ -128,10 +128,8 @@ std::size_t SpriteCache::PreparedBytesToCome() const {
     std::size_t bytes = m_preparedBytes;
     for (const Request& request : m_queue) bytes += request.prepared ? request.Bytes() : 0;
     for (const Job& job : m_jobs) bytes += job.request.prepared ? job.request.Bytes() : 0;
-    for (const Arrival& arrival : m_arrivals) {
-        const Copy& copy = arrival.rasterised.copy;
-        bytes += copy.prepared ? copy.bytes : 0;
-    }
+    for (const Arrival& arrival : m_arrivals)
+        bytes += arrival.request.prepared ? arrival.rasterised.copy.bytes : 0;
     return bytes;
 }
 
@@ -212,9 +210,7 @@ void SpriteCache::Enqueue(Request request) {
         return other.source == request.source && other.draft == request.draft;
     };
     if (std::ranges::any_of(m_jobs, [&same](const Job& job) { return same(job.request); })) return;
-    if (std::ranges::any_of(m_arrivals, [&request](const Arrival& arrival) {
-            return arrival.source == request.source && arrival.rasterised.copy.draft == request.draft;
-        }))
+    if (std::ranges::any_of(m_arrivals, [&same](const Arrival& arrival) { return same(arrival.request); }))
         return;
     if (const auto waiting = std::ranges::find_if(m_queue, same); waiting != m_queue.end()) {
         *waiting = request;
@@ -242,7 +238,7 @@ void SpriteCache::StartJobs() {
 void SpriteCache::FinishJobs() {
     std::erase_if(m_jobs, [this](Job& job) {
         if (job.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        m_arrivals.push_back({job.request.source, job.result.get()});
+        m_arrivals.push_back({job.request, job.result.get()});
         return true;
     });
 }
@@ -256,10 +252,11 @@ std::size_t SpriteCache::UploadAllowance(std::size_t next) const {
 /// In the order in which they arrived, so that a large copy is not passed over for good.
 void SpriteCache::UploadArrivals() {
     while (!m_arrivals.empty()) {
-        auto& [source, rasterised] = m_arrivals.front();
+        auto& [request, rasterised] = m_arrivals.front();
+        const SpriteSource& source = *request.source;
         Copy& copy = rasterised.copy;
         const bool starting = copy.bands.UpCount() == 0;
-        if (starting && IsNeedless(*source, copy)) {
+        if (starting && IsNeedless(source, copy)) {
             m_arrivals.erase(m_arrivals.begin());
             continue;
         }
@@ -270,7 +267,7 @@ void SpriteCache::UploadArrivals() {
         if (starting && !copy.prepared) MakeRoomFor(copy.bytes);
         m_uploadedInPaint += copy.bands.Upload(m_renderer, rasterised.bitmap, allowance);
         if (!copy.bands.IsUp()) return;
-        AddCopy(*source, std::move(copy));
+        AddCopy(source, std::move(copy));
         m_arrivals.erase(m_arrivals.begin());
     }
 }
@@ -334,17 +331,16 @@ Raster SpriteCache::GetTexture(const std::shared_ptr<Texture>& texture, bool dra
     const auto [found, isNew] = m_textures.try_emplace(texture);
     TextureEntry& entry = found->second;
     if (isNew) entry.bands = TextureBands(texture->Width(), texture->Height());
-    // Bands still to go up take the pixels as they are then.
-    // A few rows at a time, so that the rows kept for it stay small.
+    // Into the bands that are up, a band's rows at a time; those still to go up take the pixels as they are
+    // then.
     if (const auto changed = texture->TakeChangedRows(); changed && !isNew) {
-        const std::size_t rowBytes = static_cast<std::size_t>(texture->Width()) * sizeof(platform::Rgba);
-        const int step =
-            std::max(1, static_cast<int>(TextureBands::kMostBytes / std::max<std::size_t>(rowBytes, 1)));
-        for (int begin = changed->begin; begin < changed->end; begin += step) {
-            const int end = std::min(changed->end, begin + step);
-            texture->ToBitmap({begin, end}, m_rows);
-            Premultiply(m_rows);
-            entry.bands.UpdateRows(m_renderer, m_rows, texture->Height() - end);
+        const int first = texture->Height() - changed->end;
+        const int end = texture->Height() - changed->begin;
+        for (std::size_t index = 0; index < entry.bands.UpCount(); ++index) {
+            const TextureBands::Rows held = entry.bands.HeldRows(index);
+            const int from = std::max(first, held.first);
+            const int to = std::min(end, held.first + held.count);
+            if (from < to) entry.bands.UpdateRows(m_renderer, RowsOf(*texture, from, to - from), from);
         }
     }
     if (!entry.bands.IsUp())
@@ -357,12 +353,8 @@ void SpriteCache::UploadTexture(const Texture& texture, TextureEntry& entry, std
     std::size_t uploaded = 0;
     while (!bands.IsUp() && uploaded + bands.NextBytes() <= allowance) {
         const std::size_t next = bands.NextBytes();
-        // The band's rows from the top are the texture's from the bottom, turned over.
         const TextureBands::Rows held = bands.HeldRows(bands.UpCount());
-        const int height = texture.Height();
-        texture.ToBitmap({height - held.first - held.count, height - held.first}, m_rows);
-        Premultiply(m_rows);
-        bands.UploadNext(m_renderer, m_rows);
+        bands.UploadNext(m_renderer, RowsOf(texture, held.first, held.count));
         uploaded += next;
     }
     m_uploadedInPaint += uploaded;
@@ -372,6 +364,14 @@ void SpriteCache::UploadTexture(const Texture& texture, TextureEntry& entry, std
     entry.raster.content = made ? Rect{{0, 0}, {1, 1}} : Rect{};
     entry.raster.opaque = {};
     entry.raster.pixels = {texture.Width(), texture.Height()};
+}
+
+/// The texture's rows run from the bottom, the picture's from the top.
+const platform::Bitmap& SpriteCache::RowsOf(const Texture& texture, int first, int count) {
+    const int height = texture.Height();
+    texture.ToBitmap({height - first - count, height - first}, m_rows);
+    Premultiply(m_rows);
+    return m_rows;
 }
 
 void SpriteCache::UploadPendingTextures() {

@@ -102,7 +102,7 @@ private:
     };
     /// A copy that is rasterised, going up.
     struct Arrival {
-        const SpriteSource* source = nullptr;
+        Request request;
         Rasterised rasterised;
     };
     struct TextureEntry {
@@ -138,6 +138,8 @@ private:
     /// A texture that is `drawn` goes up whole at once; else within the allowance.
     Raster GetTexture(const std::shared_ptr<Texture>& texture, bool drawn);
     void UploadTexture(const Texture& texture, TextureEntry& entry, std::size_t allowance);
+    /// `count` rows of the texture from `first` on, counted from the top, premultiplied in `m_rows`.
+    const platform::Bitmap& RowsOf(const Texture& texture, int first, int count);
     void UploadPendingTextures();
 
     platform::Renderer& m_renderer;

@@ -76,12 +76,6 @@ std::optional<Texture::Rows> Texture::TakeChangedRows() {
     return std::exchange(m_changed, std::nullopt);
 }
 
-platform::Bitmap Texture::ToBitmap(Rows rows) const {
-    platform::Bitmap bitmap;
-    ToBitmap(rows, bitmap);
-    return bitmap;
-}
-
 void Texture::ToBitmap(Rows rows, platform::Bitmap& into) const {
     into.width = m_width;
     into.height = rows.end - rows.begin;

@@ -52,8 +52,7 @@ public:
 
     /// For the painter: the rows written since the last call.
     std::optional<Rows> TakeChangedRows();
-    /// The rows, from the top down, as a bitmap; the second form reuses the memory of `into`.
-    platform::Bitmap ToBitmap(Rows rows) const;
+    /// The rows, from the top down, as a bitmap, in the memory of `into`.
     void ToBitmap(Rows rows, platform::Bitmap& into) const;
 
 private:

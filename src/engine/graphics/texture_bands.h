@@ -19,8 +19,6 @@ public:
     TextureBands() = default;
     TextureBands(int width, int height);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
     /// What the textures hold, once all are up.
     std::size_t Bytes() const;
     bool IsUp() const { return m_up == m_bands.size(); }

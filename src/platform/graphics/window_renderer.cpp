@@ -1,8 +1,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -92,12 +90,7 @@ public:
     }
 
     TextureId CreateTextureOfRows(const Bitmap& pixels, int first, int count) override {
-        SDL_Texture* texture =
-            SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, count);
-        if (!texture) return TextureId::None;
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        const TextureId id{++m_lastTexture};
-        m_textures.emplace(id, texture);
+        const TextureId id = NewTexture(pixels.width, count);
         UpdateTextureRows(id, 0, pixels, first, count);
         return id;
     }
@@ -106,16 +99,9 @@ public:
     TextureId CreateClearTexture(int width, int height) override {
         constexpr int kClearRows = 32;
         if (m_clearRows.width < width) m_clearRows = Bitmap(width, kClearRows);
-        SDL_Texture* texture =
-            SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!texture) return TextureId::None;
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        for (int y = 0; y < height; y += kClearRows) {
-            const SDL_Rect area{0, y, width, std::min(kClearRows, height - y)};
-            SDL_UpdateTexture(texture, &area, m_clearRows.pixels.data(), Pitch(m_clearRows));
-        }
-        const TextureId id{++m_lastTexture};
-        m_textures.emplace(id, texture);
+        const TextureId id = NewTexture(width, height);
+        for (int y = 0; y < height; y += kClearRows)
+            UpdateTextureRows(id, y, m_clearRows, 0, std::min(kClearRows, height - y));
         return id;
     }
 
@@ -177,6 +163,17 @@ public:
     }
 
 private:
+    /// Its pixels are undefined.
+    TextureId NewTexture(int width, int height) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(Device(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return TextureId::None;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const TextureId id{++m_lastTexture};
+        m_textures.emplace(id, texture);
+        return id;
+    }
+
     /// Draws a pixel in the next state that no draw has needed yet, which the clear then covers.
     void MakeNextDrawStateReady() {
         if (m_statesReady == m_drawStates.size()) return;
