@@ -133,27 +133,37 @@ TEST_F(Render, AnEditedTextureShowsItsChangesAndScrolls) {
     EXPECT_EQ(Probe({{-150, -150}, {-150, 150}, {150, -150}}), "rrk");
 }
 
-TEST_F(Render, APictureTooLargeForOneTextureShowsEveryRowOnceAcrossItsBands) {
+TEST_F(Render, APictureTooLargeForOneTextureShowsEveryRowOnceAcrossItsBandsAlsoOnceEdited) {
     constexpr int kWidth = 600;
     constexpr int kHeight = 700;
     ASSERT_GT(TextureBands(kWidth, kHeight).BandCount(), 1);
-    // Each row says which it is.
+    // Each row says which it is, counted from `from`.
     const auto texture = std::make_shared<Texture>(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x)
-            texture->SetPixel(
-                x, y, {static_cast<std::uint8_t>(y & 255), static_cast<std::uint8_t>(y >> 8), 0, 255});
-    }
+    const auto number = [&texture](int from) {
+        for (int y = 0; y < kHeight; ++y) {
+            const int value = from + y;
+            for (int x = 0; x < kWidth; ++x)
+                texture->SetPixel(
+                    x, y,
+                    {static_cast<std::uint8_t>(value & 255), static_cast<std::uint8_t>(value >> 8), 0, 255});
+        }
+    };
+    const auto wrongRows = [this](int from) {
+        const platform::Bitmap shot = Shot();
+        const int top = (kWindow.height - kHeight) / 2;
+        std::vector<int> wrong;
+        for (int row = 0; row < kHeight; ++row) {
+            const Color32 seen = shot.At(kWindow.width / 2, top + row);
+            if (seen.r + 256 * seen.g != from + kHeight - 1 - row) wrong.push_back(row);
+        }
+        return wrong;
+    };
+    number(0);
     AddImage(Vec2{kWidth, kHeight} / Screen::PixelsPerUnit(), Sprite::FromTexture(texture));
-
-    const platform::Bitmap shot = Shot();
-    const int top = (kWindow.height - kHeight) / 2;
-    std::vector<int> wrongRows;
-    for (int row = 0; row < kHeight; ++row) {
-        const Color32 seen = shot.At(kWindow.width / 2, top + row);
-        if (seen.r + 256 * seen.g != kHeight - 1 - row) wrongRows.push_back(row);
-    }
-    EXPECT_THAT(wrongRows, testing::IsEmpty());
+    EXPECT_THAT(wrongRows(0), testing::IsEmpty());
+    // Every row changes, in every band.
+    number(5);
+    EXPECT_THAT(wrongRows(5), testing::IsEmpty());
 }
 
 TEST_F(Render, AStretchedTextureIsSampledSmoothlyUnlessAnImageAsksForTheNearestTexel) {
