@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/ui/grid_layout.h"
 #include "framework/sound/sound_manager.h"
@@ -36,6 +37,10 @@ void TavrosiAllUIHandler::OnCreate() {
     if (!BecomeSoleManager(I)) return;
     I = this;
     RegisterPages();
+}
+
+void TavrosiAllUIHandler::OnFrame() {
+    m_backKeyPage = Input::BackPressed() ? TopPageTakingTouches() : nullptr;
 }
 
 void PreparePage(TavrosiUIPage* page) {

@@ -30,12 +30,19 @@ public:
     /// Some enabled page is modal.
     bool HaveModalNode() const;
 
+    /// The page that takes the back key in this frame, or null: the page on top that a tap can reach, as it
+    /// stood when the frame began. A page that it covers or hides, or one that it opens, waits for the next
+    /// press.
+    TavrosiUIPage* BackKeyPage() const { return m_backKeyPage.Get(); }
+
     int SortingOrder() const { return m_nSortingOrder; }
     void SetSortingOrder(int order) { m_nSortingOrder = order; }
     int NextSortingOrder() override;
 
 protected:
     void OnCreate() override;
+    /// Runs before the pages, which are its children.
+    void OnFrame() override;
     void Resume(TavrosiUIPage& page) override { OpenAfresh(page); }
 
 private:
@@ -43,6 +50,7 @@ private:
     void RenumberPages();
 
     int m_nSortingOrder = 0;
+    Handle<TavrosiUIPage> m_backKeyPage;
 };
 
 /// The registered page of exactly that class; null also when there is no manager.

@@ -148,6 +148,12 @@ void PageManager::OnMenuHidingChanged() {
     GateTouches();
 }
 
+TavrosiUIPage* PageManager::TopPageTakingTouches() const {
+    const auto top = std::ranges::find_if(
+        m_activedMenus, [](const auto& page) { return !IsGone(page) && page->TakesTouches(); });
+    return top == m_activedMenus.end() ? nullptr : top->Get();
+}
+
 void PageManager::GateTouches() {
     bool underModal = false;
     for (TavrosiUIPage* page : m_activedMenus) {

@@ -50,6 +50,8 @@ public:
     void OnMenuDisable(TavrosiUIPage* page);
     /// An enabled page began or ceased to hide behind others, which makes it modal or not.
     void OnMenuHidingChanged();
+    /// The enabled page on top that a tap can reach, or null.
+    TavrosiUIPage* TopPageTakingTouches() const;
 
 protected:
     static TavrosiUIPage* Find(const Pages& pages, PageType type);

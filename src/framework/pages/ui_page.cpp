@@ -38,6 +38,15 @@ bool TavrosiUIPage::Helper::Hides() const {
     return std::ranges::any_of(m_list, [](const auto& page) { return page && page->IsEnabled(); });
 }
 
+std::vector<TavrosiUIPage*> TavrosiUIPage::Helper::EnabledPages() const {
+    std::vector<TavrosiUIPage*> pages;
+    for (TavrosiUIPage* page : m_list) {
+        if (page && page->IsEnabled()) pages.push_back(page);
+    }
+    std::ranges::stable_sort(pages, {}, &TavrosiUIPage::GetSortingOrder);
+    return pages;
+}
+
 bool TavrosiUIPage::Helper::ShouldHide() {
     const bool hide = Hides();
     m_hasChanged = std::exchange(m_statusRem, hide) != hide;
@@ -92,7 +101,8 @@ void TavrosiUIPage::Fade() {
                                      m_fSmoothDampTime * Time::Scale(), Time::Delta());
     if (!enabled) {
         if (m_fTransitionFactor < kFadedOut) Show(false);
-    } else if (m_fTransitionFactor > kReadyForBackKey && !m_dontUseRaycaster && Input::BackPressed()) {
+    } else if (m_fTransitionFactor > kReadyForBackKey && !m_dontUseRaycaster && Input::BackPressed() &&
+               (!TavrosiAllUIHandler::I || TavrosiAllUIHandler::I->BackKeyPage() == this)) {
         OnBackButtonDown();
     }
 }
@@ -136,7 +146,10 @@ void TavrosiUIPage::Enable(bool enable) {
         part->Show(enable);
         if (enable) part->ResetMe();
     }
-    if (enable) UpdateSortingOrder();
+    if (enable) {
+        UpdateSortingOrder();
+        for (TavrosiUIPage* page : m_waitsFor.EnabledPages()) page->UpdateSortingOrder();
+    }
     if (TavrosiAllUIHandler* manager = TavrosiAllUIHandler::I) {
         // The page's own OnEnable may have disabled it again.
         IsEnabled() ? manager->OnMenuEnable(this) : manager->OnMenuDisable(this);
@@ -145,6 +158,10 @@ void TavrosiUIPage::Enable(bool enable) {
 
 bool TavrosiUIPage::IsEnabled() const {
     return m_canvasGroup && m_canvasGroup->blocksRaycasts;
+}
+
+bool TavrosiUIPage::TakesTouches() const {
+    return IsEnabled() && !m_dontUseRaycaster && m_raycaster && m_raycaster->IsRunning();
 }
 
 void TavrosiUIPage::Show(bool show) {

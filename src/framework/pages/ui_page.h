@@ -35,6 +35,8 @@ public:
         bool IsEmpty() const { return m_list.empty(); }
         /// Whether one of the pages is enabled now.
         bool Hides() const;
+        /// Those that are enabled now, the lowest drawn first.
+        std::vector<TavrosiUIPage*> EnabledPages() const;
         /// The same, and remembers the answer for HasChanged.
         bool ShouldHide();
         /// Whether the last ShouldHide answered differently from the one before.
@@ -80,6 +82,9 @@ public:
     /// Disables and hides the page at once.
     void Dismiss();
     bool IsEnabled() const;
+    /// Enabled, and its raycaster is on: a tap can reach it. The manager's gating, a page that hides it and
+    /// the page itself decide that.
+    bool TakesTouches() const;
     float TransitionFactor() const { return m_fTransitionFactor; }
 
     /// Brings the page in front of all that were brought forward before it.
@@ -113,6 +118,12 @@ protected:
     void OnDisable() override;
     /// Makes the page transparent at once; an enabled one then fades in again.
     void Conceal();
+    /// A page of that type, if there is one, keeps this page waiting while it is enabled: this page then
+    /// ignores its buttons (IsWaitingForAPage), and is never drawn above it. Enabling this page brings such
+    /// a page forward again, above it.
+    void WaitFor(PageType type) { m_waitsFor.AddMenu(type); }
+    /// One of the pages that it waits for is enabled.
+    bool IsWaitingForAPage() const { return m_waitsFor.Hides(); }
 
     Handle<CanvasGroup> m_canvasGroup;
     Handle<Image> m_darkBG;
@@ -122,6 +133,8 @@ protected:
     Helper m_helper;
 
 private:
+    Helper m_waitsFor;
+
     void FindButtons();
     void Fade();
     void HideBehindOtherPages();

@@ -69,7 +69,7 @@ void UIAttack::OnFrame() {
 }
 
 void UIAttack::OnButtonClicked(Button& button) {
-    if (IsStarFlying() || CashOffer::IsOpen() || !IsAiming()) return;
+    if (IsStarFlying() || IsWaitingForAPage() || !IsAiming()) return;
     VisitPage::OnButtonClicked(button);
     if (IsName(button, "CancelUpgradeButton")) Enable(false);
     if (IsName(button, "StopButton")) Attack();

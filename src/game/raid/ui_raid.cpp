@@ -50,7 +50,7 @@ void UIRaid::UpdateStatus(bool /*reset*/) {
 }
 
 void UIRaid::OnButtonClicked(Button& button) {
-    if (m_raidKeyHandler->IsEmpty() || IsRoutineRunning(m_emptying) || CashOffer::IsOpen()) return;
+    if (m_raidKeyHandler->IsEmpty() || IsRoutineRunning(m_emptying) || IsWaitingForAPage()) return;
     VisitPage::OnButtonClicked(button);
     if (IsName(button, "CancelUpgradeButton")) Enable(false);
     auto* box = button.Owner().Get<SafeBoxNode>();

@@ -36,6 +36,11 @@ Routine PresentFinishedBuilding() {
 
 }  // namespace
 
+void UIUpgrade::OnCreate() {
+    UpgradePageBase::OnCreate();
+    for (const PageType page : CashOffer::Pages()) WaitFor(page);
+}
+
 void UIUpgrade::OnEnable() {
     m_canvasGroup->interactable = true;
     m_moveHelper->SetIn();
@@ -59,7 +64,7 @@ void UIUpgrade::UpdateStatus(bool reset) {
 }
 
 void UIUpgrade::OnButtonClicked(Button& button) {
-    if (!m_canvasGroup->interactable || IsStarFlying() || CashOffer::IsOpen() || IsFinishedBuildingShowing())
+    if (!m_canvasGroup->interactable || IsStarFlying() || IsWaitingForAPage() || IsFinishedBuildingShowing())
         return;
     UpgradePageBase::OnButtonClicked(button);
     if (IsName(button, "CancelUpgradeButton") || Me().Coins < m_price) {

@@ -25,6 +25,7 @@ public:
     void OnButtonClicked(Button& button) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -2,9 +2,11 @@
 
 #include "game/slot/slot_machine.h"
 #include "game/tutorial/tut_page.h"
+#include "prizes/dormant/ui_pp_add_token.h"
 #include "prizes/popups/ui_pp_add.h"
 #include "prizes/rules/pp_card_handler.h"
 #include "prizes/rules/reward_events.h"
+#include "sdk/ads/ui_showing_iad.h"
 
 namespace vidovaro::CashOffer {
 namespace {
@@ -26,6 +28,10 @@ bool IsSwitchedOn() {
 
 bool IsOpen() {
     return UIPPAdd::IsShowing();
+}
+
+std::vector<PageType> Pages() {
+    return {typeid(UIPPAdd), typeid(UIPPAddToken), typeid(UIShowingIAd)};
 }
 
 void Open(Occasion occasion) {

@@ -2,9 +2,15 @@
 
 #include "framework/maths/easing.h"
 #include "game/hud/ui_overlay.h"
+#include "game/village/cash_offer.h"
 #include "game/village/map_bg_handler.h"
 
 namespace vidovaro {
+
+void VisitPage::OnCreate() {
+    TavrosiUIPage::OnCreate();
+    for (const PageType page : CashOffer::Pages()) WaitFor(page);
+}
 
 void VisitPage::Enable(bool enable) {
     const bool wasEnabled = std::exchange(m_isVisiting, enable);

@@ -18,6 +18,8 @@ public:
     void Enable(bool enable) override;
 
 protected:
+    void OnCreate() override;
+
     /// The page has opened on the opponent's village.
     virtual void Arrive() = 0;
     /// The page has closed.

@@ -31,6 +31,7 @@ void UIPPItem::OnCreate() {
 void UIBuyPP::OnCreate() {
     I = this;
     TavrosiUIPage::OnCreate();
+    WaitFor(typeid(UIPPAdd));
 }
 
 void UIBuyPP::OnEnable() {
@@ -47,7 +48,7 @@ void UIBuyPP::ShowPopupText(const std::string& text) {
 }
 
 void UIBuyPP::OnButtonClicked(Button& button) {
-    if (IsPageEnabled<UIPPAdd>() || !m_ppHandler->IsDone()) return;
+    if (IsWaitingForAPage() || !m_ppHandler->IsDone()) return;
     TavrosiUIPage::OnButtonClicked(button);
     if (IsName(button, "BackButton")) {
         TavrosiAllUIHandler::I->PopMenu();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
@@ -15,12 +17,18 @@ class CountingPage : public TavrosiUIPage {
 public:
     using TavrosiUIPage::m_helper;
 
+    using TavrosiUIPage::IsWaitingForAPage;
+    using TavrosiUIPage::WaitFor;
+
     int openings = 0;
     int backPresses = 0;
+    bool closesOnBack = false;
 
-    void OnBackButtonDown() override { ++backPresses; }
+    void OnBackButtonDown() override {
+        ++backPresses;
+        if (closesOnBack) Enable(false);
+    }
     float Alpha() const { return m_canvasGroup->alpha; }
-    bool TakesTouches() const { return Owner().Get<TavrosiRadiusRaycaster>()->IsRunning(); }
 
 private:
     void OnEnable() override { ++openings; }
@@ -258,17 +266,72 @@ TEST_F(PageManagerTest, APageUnderAModalOneTakesNoTouchesThroughItsLayersOrItsHi
     ExpectHomeTakesTouches(true);
 }
 
-TEST_F(PageManagerTest, TheBackKeyReachesEveryPageThatHasFadedInAndTakesInput) {
-    m_modal->m_dontUseRaycaster = true;
+struct BackKeyCase {
+    const char* name;
+    /// Home is enabled first, then the modal page, then the banner, each if it is listed.
+    bool modal;
+    bool banner;
+    bool modalTakesNoTouches;
+    /// Whether the page on top closes itself on the back key.
+    bool topCloses;
+    /// The back presses of home, the modal page and the banner.
+    std::array<int, 3> presses;
+};
+
+void PrintTo(const BackKeyCase& backKeyCase, std::ostream* out) {
+    *out << backKeyCase.name;
+}
+
+class BackKeyTest : public PageManagerTest, public testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyTest, OnlyThePageOnTopThatTakesTouchesHearsIt) {
+    const BackKeyCase& pages = GetParam();
+    m_modal->m_dontUseRaycaster = pages.modalTakesNoTouches;
     m_home->Enable(true);
-    m_modal->Enable(true);
+    if (pages.modal) m_modal->Enable(true);
+    if (pages.banner) m_banner->Enable(true);
+    for (CountingPage* page : std::initializer_list<CountingPage*>{m_home, m_modal, m_banner}) {
+        page->closesOnBack = pages.topCloses;
+    }
+    RunSeconds(1);
+    Send(platform::KeyEvent{platform::Key::Back});
+    RunFrames();
+    EXPECT_EQ((std::array{m_home->backPresses, m_modal->backPresses, m_banner->backPresses}), pages.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest,
+                         testing::Values(BackKeyCase{"Alone", false, false, false, false, {1, 0, 0}},
+                                         BackKeyCase{"UnderABanner", false, true, false, false, {0, 0, 1}},
+                                         BackKeyCase{"UnderAModalPage", true, false, false, false, {0, 1, 0}},
+                                         BackKeyCase{"UnderAPageThatTakesNoTouches", true, false, true, false,
+                                                     {1, 0, 0}},
+                                         BackKeyCase{"UnderAPageThatClosesOnIt", true, true, false, true,
+                                                     {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageManagerTest, ThePageOnTopHearsTheBackKeyOnlyOnceItHasFadedIn) {
+    m_home->Enable(true);
     RunSeconds(1);
     m_banner->Enable(true);
     Send(platform::KeyEvent{platform::Key::Back});
-    EXPECT_EQ(m_home->backPresses, 1);
-    EXPECT_EQ(m_modal->backPresses, 0);
-    EXPECT_EQ(m_banner->backPresses, 0);
-    EXPECT_FALSE(m_modal->IsModalUI());
+    EXPECT_EQ(m_home->backPresses + m_banner->backPresses, 0);
+}
+
+TEST_F(PageManagerTest, APageIsNeverDrawnAboveAPageThatItWaitsFor) {
+    // Such as a shop reopened beneath a reward popup when the page that it had opened closes.
+    m_home->WaitFor(typeid(Modal));
+    m_home->Enable(true);
+    EXPECT_FALSE(m_home->IsWaitingForAPage());
+    m_modal->Enable(true);
+    m_manager->GotoMenu(typeid(Home), false, false);
+    EXPECT_TRUE(m_home->IsWaitingForAPage());
+    EXPECT_GT(m_modal->GetSortingOrder(), m_home->GetSortingOrder());
+    EXPECT_EQ(m_manager->ActivedMenus().front(), m_modal.Get());
+    EXPECT_FALSE(m_home->TakesTouches());
+
+    m_modal->Enable(false);
+    EXPECT_FALSE(m_home->IsWaitingForAPage());
+    EXPECT_TRUE(m_home->TakesTouches());
 }
 
 TEST_F(PageManagerTest, ASecondManagerGivesWay) {
