@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "framework/animation/mov_on_enable.h"
 #include "framework/localisation/localizer.h"
+#include "framework/pages/ui_page.h"
 
 namespace vidovaro {
 
@@ -50,7 +51,13 @@ bool TUTHandler::OnButtonClicked(const Button& button) {
 }
 
 bool TUTHandler::CanClickButton(const Button& button) const {
-    return !IsBarActive() && (!m_showButton || m_showButton == &button.Owner());
+    return !IsBarActive() && (m_showButton == &button.Owner() || !IsPointedAtButtonInReach());
+}
+
+bool TUTHandler::IsPointedAtButtonInReach() const {
+    if (!m_showButton || !m_showButton->IsActiveInScene()) return false;
+    const auto* page = m_showButton->GetInParents<TavrosiUIPage>();
+    return !page || page->TakesTouches();
 }
 
 void TUTHandler::ShowClickButton(Node& button, Vec2 offset, Vec2 flip) {
@@ -105,7 +112,9 @@ void TUTHandler::ShowHand(Vec2 flip, float rotation, bool drag) {
 void TUTHandler::FollowButton() {
     if (m_showButton) m_handRect->SetWorldPosition(m_showButton->WorldPosition() + m_offset);
     // The top bar is hidden while a page is open, and the hand should not point at nothing.
-    m_handRect->GetOrAdd<CanvasGroup>().alpha = m_showButton ? CanvasGroup::InheritedAlpha(*m_showButton) : 1;
+    float alpha = 1;
+    if (m_showButton) alpha = IsPointedAtButtonInReach() ? CanvasGroup::InheritedAlpha(*m_showButton) : 0;
+    m_handRect->GetOrAdd<CanvasGroup>().alpha = alpha;
 }
 
 }  // namespace vidovaro

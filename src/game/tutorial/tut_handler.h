@@ -31,7 +31,8 @@ public:
     Node* GetClickButton() const { return m_showButton; }
 
     /// The click gate: no press passes while the bar shows, and only the button pointed at while there is
-    /// one. That press also removes the hand.
+    /// one that a tap can reach. That press also removes the hand. While a page covers or hides that button,
+    /// the hand waits unseen and every press passes, so that the page's own buttons work.
     bool OnButtonClicked(const Button& button);
     /// The gate's answer, without removing the hand.
     bool CanClickButton(const Button& button) const;
@@ -53,6 +54,8 @@ protected:
 
 private:
     bool IsBarActive() const;
+    /// The button pointed at is shown, and its page takes touches.
+    bool IsPointedAtButtonInReach() const;
     void ShowHand(Vec2 flip, float rotation, bool drag);
     void FollowButton();
 

@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 #include "engine/core/screen.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
 #include "game/hud/coin_text.h"
@@ -8,6 +9,7 @@
 #include "game/hud/ui_overlay.h"
 #include "game/player/game_user_data.h"
 #include "game/tutorial/tut_page.h"
+#include "prizes/puzzle/get_puzzle_page.h"
 #include "support/game_test.h"
 
 namespace vidovaro {
@@ -58,6 +60,26 @@ TEST_F(Hud, TheHandLetsOnlyThePearlWalletBePressedAndShowsOnce) {
     EXPECT_TRUE(PassesTutorialGate(*hud.m_ppButton));
     hud.ShowTUT();
     EXPECT_FALSE(IsTutorialShowing());
+}
+
+TEST_F(Hud, TheHandWaitsUnseenWhileAPageCoversItsButton) {
+    // Such as a reward popup collected over the puzzle page, which the top bar lies under.
+    Launch(Prizes::On);
+    UIHud& hud = *FindPage<UIHud>();
+    const Button& amber = *hud.Owner().FindDescendant("AmberButton")->Get<Button>();
+    EnablePage<TavrosiGetPuzzlePage>();
+    RunSeconds(1);
+    hud.ShowTUT();
+    RunFrames();
+    const Button& exit = *FindPage<TavrosiGetPuzzlePage>()->Owner().FindDescendant("ExitButton")->Get<Button>();
+    EXPECT_TRUE(TavrosiTUTPage::I->m_handler->CanClickButton(exit));
+    EXPECT_EQ(CanvasGroup::InheritedAlpha(*TavrosiTUTPage::I->m_handler->m_handRect), 0);
+
+    EnablePage<TavrosiGetPuzzlePage>(false);
+    RunSeconds(1);
+    EXPECT_FALSE(PassesTutorialGate(amber));
+    EXPECT_GT(CanvasGroup::InheritedAlpha(*TavrosiTUTPage::I->m_handler->m_handRect), 0);
+    EXPECT_TRUE(PassesTutorialGate(*hud.m_ppButton));
 }
 
 TEST_F(Hud, TheTutorialBarBlocksEveryButtonAndYieldsToATapAfterASecond) {
