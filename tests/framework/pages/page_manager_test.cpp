@@ -299,15 +299,14 @@ TEST_P(BackKeyTest, OnlyThePageOnTopThatTakesTouchesHearsIt) {
     EXPECT_EQ((std::array{m_home->backPresses, m_modal->backPresses, m_banner->backPresses}), pages.presses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest,
-                         testing::Values(BackKeyCase{"Alone", false, false, false, false, {1, 0, 0}},
-                                         BackKeyCase{"UnderABanner", false, true, false, false, {0, 0, 1}},
-                                         BackKeyCase{"UnderAModalPage", true, false, false, false, {0, 1, 0}},
-                                         BackKeyCase{"UnderAPageThatTakesNoTouches", true, false, true, false,
-                                                     {1, 0, 0}},
-                                         BackKeyCase{"UnderAPageThatClosesOnIt", true, true, false, true,
-                                                     {0, 0, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BackKeyTest,
+    testing::Values(BackKeyCase{"Alone", false, false, false, false, {1, 0, 0}},
+                    BackKeyCase{"UnderABanner", false, true, false, false, {0, 0, 1}},
+                    BackKeyCase{"UnderAModalPage", true, false, false, false, {0, 1, 0}},
+                    BackKeyCase{"UnderAPageThatTakesNoTouches", true, false, true, false, {1, 0, 0}},
+                    BackKeyCase{"UnderAPageThatClosesOnIt", true, true, false, true, {0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageManagerTest, ThePageOnTopHearsTheBackKeyOnlyOnceItHasFadedIn) {
     m_home->Enable(true);

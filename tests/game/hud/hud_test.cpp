@@ -71,7 +71,8 @@ TEST_F(Hud, TheHandWaitsUnseenWhileAPageCoversItsButton) {
     RunSeconds(1);
     hud.ShowTUT();
     RunFrames();
-    const Button& exit = *FindPage<TavrosiGetPuzzlePage>()->Owner().FindDescendant("ExitButton")->Get<Button>();
+    const Button& exit =
+        *FindPage<TavrosiGetPuzzlePage>()->Owner().FindDescendant("ExitButton")->Get<Button>();
     EXPECT_TRUE(TavrosiTUTPage::I->m_handler->CanClickButton(exit));
     EXPECT_EQ(CanvasGroup::InheritedAlpha(*TavrosiTUTPage::I->m_handler->m_handRect), 0);
 
