@@ -47,7 +47,8 @@ bool GameState::Shows(std::string_view words) const {
 
 std::ostream& operator<<(std::ostream& out, const GameState& state) {
     return out << "\npages: " << Json(state.pages) << "\nbuttons: " << Json(state.buttons)
-               << "\ntexts: " << Json(state.texts) << "\nturned: " << Json(state.turned);
+               << "\ntexts: " << Json(state.texts) << "\nturned: " << Json(state.turned)
+               << "\ntutorial: " << (state.tutorialButton ? Json(*state.tutorialButton) : Json());
 }
 
 Player::Player(PlayerOptions options) : m_options(std::move(options)) {
@@ -103,7 +104,9 @@ void Player::Skip(double seconds) {
 
 GameState Player::State() {
     const Json reply = Json::parse(Do("state"));
-    return {reply.at("pages"), reply.at("buttons"), reply.at("texts"), reply.at("turned")};
+    const Json& tutorial = reply.at("tutorial");
+    return {reply.at("pages"), reply.at("buttons"), reply.at("texts"), reply.at("turned"),
+            tutorial.is_null() ? std::nullopt : std::optional(tutorial.at("pointsAt").get<std::string>())};
 }
 
 std::vector<platform::Vibration> Player::Felt() {

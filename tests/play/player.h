@@ -29,6 +29,8 @@ struct GameState {
     std::vector<std::string> texts;
     /// Buttons turned from upright, as a refused one shakes its head.
     std::vector<std::string> turned;
+    /// While the tutorial holds the screen: the button that its hand points at, or "" when it points at none.
+    std::optional<std::string> tutorialButton;
 
     bool HasPage(std::string_view className) const;
     /// Names before the last may be left out of the path.

@@ -60,6 +60,25 @@ TEST(Playtest, ListsAndTapsOnlyWhatTheRaycasterReaches) {
     EXPECT_TRUE(player.State().HasPage("TavrosiRatePopup"));
 }
 
+TEST(Playtest, SaysWhileTheTutorialHoldsTheScreenAndWhichTapsItRefuses) {
+    // The first pearls collected point the hand at the pearl wallet, and nothing else may be pressed.
+    Player player;
+    player.WaitUntil([](const GameState& state) { return state.Shows("0.00ct"); }, 30, "the wallets");
+    EXPECT_THAT(player.Do("state"), HasSubstr(R"("tutorial":null)"));
+    player.Press("SpinButton");
+    player.WaitForPage("UIPPAdd");
+    player.Press("UIPPAdd/CollectButton");
+    player.WaitForPageToClose("UIPPAdd");
+    player.Wait(2);
+
+    EXPECT_THAT(player.Do("state"), HasSubstr(R"("pointsAt":"UIHud/Prizes/PearlButton")"));
+    EXPECT_FALSE(player.State().CanTap("SpinButton"));
+    EXPECT_TRUE(player.State().CanTap("UIHud/PearlButton"));
+    EXPECT_THAT(player.Do("tap UISlotMachine/SpinButton"), HasSubstr(R"("refused":"the tutorial")"));
+    EXPECT_THAT(player.Do("tap UIHud/AmberButton"), HasSubstr(R"("refused":"the tutorial")"));
+    EXPECT_THAT(player.Do("tap UIHud/PearlButton"), testing::Not(HasSubstr("refused")));
+}
+
 TEST(Playtest, TheSameSeedAndCommandsGiveTheSameGame) {
     const auto play = [] {
         Player player;

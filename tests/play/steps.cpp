@@ -27,8 +27,16 @@ bool IsAtMachine(const GameState& state) {
     return state.CanTap(kSpin) && state.CanTap(kPearlWallet);
 }
 
-/// One press toward the slot machine: a wanted button, else a way out, else the top page's first button.
+/// One press toward the slot machine: what the tutorial asks for, else a wanted button, else a way out, else
+/// the top page's first button.
 void MoveOn(Player& player, const GameState& state) {
+    if (state.tutorialButton && state.CanTap(*state.tutorialButton)) return player.Tap(*state.tutorialButton);
+    if (state.tutorialButton && state.buttons.empty()) {
+        // Its text bar takes a tap anywhere, once it has been read.
+        player.Do("down 1 1");
+        player.Do("up");
+        return;
+    }
     for (const char* button : kWantedButtons) {
         if (state.CanTap(button)) return player.Tap(button);
     }

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "framework/pages/all_ui_handler.h"
+#include "game/tutorial/tut_page.h"
 #include "playtest/path.h"
 
 namespace vidovaro::playtest {
@@ -102,10 +103,26 @@ std::vector<Node*> ReachableButtons() {
     std::vector<Node*> nodes;
     for (const Button* button : Scenes::FindAll<Button>()) {
         Node& node = button->Owner();
-        if (button->AcceptsInput() && CentreIsInView(node) && PressTargetOver(node) == &node)
+        if (button->AcceptsInput() && CentreIsInView(node) && PressTargetOver(node) == &node &&
+            RefusalOf(node).empty())
             nodes.push_back(&node);
     }
     return nodes;
+}
+
+std::string RefusalOf(const Node& node) {
+    const auto* button = node.Get<Button>();
+    const auto* page = node.GetInParents<TavrosiUIPage>();
+    if (!button || !page || !page->RefusesPress(*button)) return {};
+    return IsTutorialShowing() ? "the tutorial" : "the page";
+}
+
+std::optional<std::pair<std::string, std::string>> TutorialHold() {
+    if (!IsTutorialShowing()) return std::nullopt;
+    const TUTHandler& tutorial = *TavrosiTUTPage::I->m_handler;
+    std::string text = tutorial.m_text->Owner().IsActiveInScene() ? tutorial.m_text->PlainText() : "";
+    const Node* button = tutorial.GetClickButton();
+    return std::pair(std::move(text), button ? PathOf(*button) : "");
 }
 
 std::vector<Node*> TurnedButtons() {

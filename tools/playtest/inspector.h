@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,7 +31,13 @@ TavrosiUIPage* FindPageNamed(std::string_view className);
 std::vector<std::string> AllPages();
 /// Top first.
 std::vector<std::string> EnabledPages();
+/// Those whose page would take the press now (TavrosiUIPage::RefusesPress).
 std::vector<Node*> ReachableButtons();
+/// Why a press of the button would do nothing now: "the tutorial" or "the page"; empty when it would not.
+std::string RefusalOf(const Node& node);
+/// What the tutorial shows while it holds the screen: its text, and the path of the button that its hand
+/// points at, if any. Null while it does not.
+std::optional<std::pair<std::string, std::string>> TutorialHold();
 /// Buttons in view that are turned from upright, as a refused one shakes its head.
 std::vector<Node*> TurnedButtons();
 /// Without markup.

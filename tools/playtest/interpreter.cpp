@@ -133,6 +133,7 @@ void Interpreter::Tap(std::string_view path, Json& reply) {
     if (!node) throw CommandError("no visible object", path);
     const Node* target = PressTargetOver(*node);
     reply["hit"] = target ? Json(PathOf(*target)) : Json();
+    if (std::string refusal = target ? RefusalOf(*target) : ""; !refusal.empty()) reply["refused"] = refusal;
     m_pointer = CentreOf(*node);
     m_game.Tap(m_pointer);
 }
@@ -172,6 +173,8 @@ void Interpreter::State(std::string_view, Json& reply) {
     reply["buttons"] = Json::array();
     for (const Node* button : ReachableButtons()) reply["buttons"].push_back(PathOf(*button));
     reply["texts"] = VisibleTexts();
+    const auto tutorial = TutorialHold();
+    reply["tutorial"] = tutorial ? Json{{"text", tutorial->first}, {"pointsAt", tutorial->second}} : Json();
     reply["turned"] = Json::array();
     for (const Node* button : TurnedButtons()) reply["turned"].push_back(PathOf(*button));
 }

@@ -24,15 +24,18 @@ No frame runs before the first wait; from then on each input event takes one fra
 
   wait SECONDS         run frames; "now" is the clock afterwards
   skip SECONDS         let time pass without frames; negative sets the clock back
-  tap PATH             press and release at the centre of a visible object; "hit" is what got it
+  tap PATH             press and release at the centre of a visible object; "hit" is what got it,
+                       and "refused" says who ignores the press, "the tutorial" or "the page"
   down X Y, down PATH, move X Y, up, wheel NOTCHES
                        the pointer, in window pixels from the top left
   type TEXT, backspace, enter, back
                        the keyboard and the back key
   pause, resume        send the game to the background, where no frames run, and back
   size WxH             resize the window
-  state                "pages" that are enabled, top first; "buttons" that a tap would reach;
-                       "texts" that are visible; "turned" buttons, as a refused one shakes its head
+  state                "pages" that are enabled, top first; "buttons" that a tap would reach and
+                       whose page would take it; "texts" that are visible; "turned" buttons, as a
+                       refused one shakes its head; "tutorial", its "text" and the button that it
+                       "pointsAt" while it holds the screen, else null
   felt                 the "vibrations" played since the last felt, oldest first, each a list of
                        [milliseconds, amplitude] steps (amplitude 0 is a pause)
   get KEY, keys        a stored "value" (null when absent); all stored "keys"

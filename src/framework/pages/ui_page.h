@@ -69,6 +69,9 @@ public:
     /// Receives the clicks of every button beneath the page. The base plays the click sound, so an
     /// override refuses a press before calling it.
     virtual void OnButtonClicked(Button& button);
+    /// Whether the page ignores a press of the button now; its OnButtonClicked refuses such a press first.
+    /// A tool that plays the game reads it to tell a live button from a dead one.
+    virtual bool RefusesPress(const Button& /*button*/) const { return false; }
     virtual void OnMessageReceiver(MB /*answer*/, const std::string& /*id*/) {}
     virtual void OnBackButtonDown();
     /// Fills the texts that the page fills as it opens, as they would show now, so that their glyphs are

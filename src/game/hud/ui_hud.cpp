@@ -72,8 +72,12 @@ void UIHud::ShowTUT() {
     TavrosiGameUserData::SetTUTPPShown();
 }
 
+bool UIHud::RefusesPress(const Button& button) const {
+    return ShouldHide() || !CanPassTutorialGate(button);
+}
+
 void UIHud::OnButtonClicked(Button& button) {
-    if (ShouldHide() || !PassesTutorialGate(button)) return;
+    if (RefusesPress(button) || !PassesTutorialGate(button)) return;
     TavrosiUIPage::OnButtonClicked(button);
     if (IsName(button, "PearlButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Pearl);
     if (IsName(button, "AmberButton")) TavrosiRedeemCashPage::OpenWallet(Currency::Amber);

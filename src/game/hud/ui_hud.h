@@ -20,6 +20,7 @@ public:
     bool ShouldHide() const;
 
     void OnButtonClicked(Button& button) override;
+    bool RefusesPress(const Button& button) const override;
 
 protected:
     void OnFrame() override;

@@ -21,8 +21,13 @@ void UISlotMachine::OnFrame() {
         m_canvasGroup->alpha = std::min(TransitionFactor(), 1 - m_slotMachine->GetMaxTransitionFactor());
 }
 
+bool UISlotMachine::RefusesPress(const Button& button) const {
+    return m_slotMachine->HaveOverlayUI(false) || !CanPassTutorialGate(button) ||
+           (IsName(button, "SpinButton") && IsTutorialShowing());
+}
+
 void UISlotMachine::OnButtonClicked(Button& button) {
-    if (m_slotMachine->HaveOverlayUI(false) || !PassesTutorialGate(button)) return;
+    if (RefusesPress(button) || !PassesTutorialGate(button)) return;
     TavrosiUIPage::OnButtonClicked(button);
     if (IsName(button, "UpgradeButton")) {
         EnablePage<UIUpgrade>();

@@ -14,6 +14,8 @@ public:
     Handle<SpinButtonHandler> m_spinButtonHandler;
 
     void OnButtonClicked(Button& button) override;
+    /// Also the spin button while the tutorial shows, which the machine does not spin for.
+    bool RefusesPress(const Button& button) const override;
 
 protected:
     void OnEnable() override;

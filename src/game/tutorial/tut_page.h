@@ -34,4 +34,9 @@ inline bool PassesTutorialGate(const Button& button) {
     return !TavrosiTUTPage::I || TavrosiTUTPage::I->m_handler->OnButtonClicked(button);
 }
 
+/// The gate's answer for a press, without the press.
+inline bool CanPassTutorialGate(const Button& button) {
+    return !TavrosiTUTPage::I || TavrosiTUTPage::I->m_handler->CanClickButton(button);
+}
+
 }  // namespace vidovaro

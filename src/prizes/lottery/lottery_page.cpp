@@ -184,8 +184,12 @@ int TavrosiLottPage::GetRandomMoney() {
     return LotteryTable::I().GetRandomShownPrize(CosmeticRng()).m_bonus;
 }
 
+bool TavrosiLottPage::RefusesPress(const Button& button) const {
+    return IsWaiting() || !CanPassTutorialGate(button);
+}
+
 void TavrosiLottPage::OnButtonClicked(Button& button) {
-    if (IsWaiting() || !PassesTutorialGate(button)) return;
+    if (RefusesPress(button) || !PassesTutorialGate(button)) return;
     WithdrawPage::OnButtonClicked(button);
     if (IsName(button, "ExitButton")) {
         Dismiss();

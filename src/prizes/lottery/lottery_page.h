@@ -50,6 +50,7 @@ public:
     static int GetRandomMoney();
 
     void OnButtonClicked(Button& button) override;
+    bool RefusesPress(const Button& button) const override;
     /// The balance, the ticker, and the stored ticket; before a ticket is drawn, stand-ins spread over the
     /// prize table and the numbers, since the ticket that the page draws as it opens is not known yet.
     void FillTexts() override;

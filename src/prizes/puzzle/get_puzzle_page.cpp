@@ -103,8 +103,12 @@ void TavrosiGetPuzzlePage::UpdateStatus() {
     m_withDrawLock->SetActive(!isFull);
 }
 
+bool TavrosiGetPuzzlePage::RefusesPress(const Button& button) const {
+    return UIPopUp::I().IsShowing() || IsWaitingForVideo() || !CanPassTutorialGate(button);
+}
+
 void TavrosiGetPuzzlePage::OnButtonClicked(Button& button) {
-    if (UIPopUp::I().IsShowing() || IsWaitingForVideo() || !PassesTutorialGate(button)) return;
+    if (RefusesPress(button) || !PassesTutorialGate(button)) return;
     TavrosiUIPage::OnButtonClicked(button);
     if (IsName(button, "ExitButton") || IsName(button, "WalletExitButton")) {
         Dismiss();

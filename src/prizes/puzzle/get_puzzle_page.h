@@ -53,6 +53,7 @@ public:
     void OnRewared(bool success);
 
     void OnButtonClicked(Button& button) override;
+    bool RefusesPress(const Button& button) const override;
     /// The counts of pieces and videos, and the payout.
     void FillTexts() override;
 

@@ -56,8 +56,12 @@ void TavrosiPuzzleRedeemPage::Enable(bool enable) {
     EnableWallet();
 }
 
+bool TavrosiPuzzleRedeemPage::RefusesPress(const Button& button) const {
+    return IsWaiting() || !CanPassTutorialGate(button);
+}
+
 void TavrosiPuzzleRedeemPage::OnButtonClicked(Button& button) {
-    if (IsWaiting() || !PassesTutorialGate(button)) return;
+    if (RefusesPress(button) || !PassesTutorialGate(button)) return;
     WithdrawPage::OnButtonClicked(button);
     if (IsName(button, "ExitButton") || IsName(button, "WalletExitButton")) {
         Close();

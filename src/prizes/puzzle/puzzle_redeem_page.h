@@ -31,6 +31,7 @@ public:
 
     void Enable(bool enable) override;
     void OnButtonClicked(Button& button) override;
+    bool RefusesPress(const Button& button) const override;
 
 protected:
     void OnStart() override;
