@@ -87,20 +87,27 @@ GlyphAtlas::Picture GlyphAtlas::Rasterise(const Glyph& glyph, int pixelsPerEm, f
 
 std::size_t GlyphAtlas::BeginPaint(std::size_t allowance) {
     ++m_paint;
-    // Where this paint may make a page ahead, a prepared glyph waits for it.
-    UploadPrepared(allowance >= kPageBytes);
+    for (const Key& key : m_unplaced) m_entries.erase(key);
+    m_unplaced.clear();
+    const std::size_t pagesBefore = m_pagesMade;
+    // Where this paint may make a page ahead, a prepared glyph waits for it; not while pages cannot be made.
+    UploadPrepared(allowance >= kPageBytes && !m_pageFailedIn);
+    const std::size_t made = (m_pagesMade - pagesBefore) * kPageBytes;
     const bool wanted = (!m_pages.empty() || !m_prepared.empty()) && m_pages.size() < kMostPages;
-    if (!wanted || m_sparePage != platform::TextureId::None || allowance < kPageBytes) return 0;
-    m_sparePage = m_renderer.CreateClearTexture(kPageSize, kPageSize);
-    return kPageBytes;
+    if (!wanted || m_sparePage != platform::TextureId::None || made + kPageBytes > allowance) return made;
+    m_sparePage = MakePage();
+    return m_sparePage == platform::TextureId::None ? made : made + kPageBytes;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, float spread) {
     const Key key = KeyOf(glyph, pixelsPerEm, spread);
     const auto [entry, isNew] = m_entries.try_emplace(key);
     if (isNew) {
-        entry->second = Add(Rasterise(glyph, pixelsPerEm, RoundSpread(spread)));
+        const std::optional<Entry> added = Add(Rasterise(glyph, pixelsPerEm, RoundSpread(spread)));
         ++m_madeOnTheSpot;
+        entry->second = added.value_or(Entry{});
+        // Shown as nothing in this paint, and made again when it is wanted in a later one.
+        if (!added) m_unplaced.push_back(key);
     }
     MarkDrawn(entry->second.texture);
     return entry->second;
@@ -126,9 +133,14 @@ void GlyphAtlas::UploadPrepared(bool waitForPageAhead) {
         // A prepared glyph waits for the page made ahead rather than have one made now.
         if (waitForPageAhead && !m_entries.contains(job->first) && WouldMakePage(picture)) break;
         if (const auto [entry, isNew] = m_entries.try_emplace(job->first); isNew) {
-            entry->second = Add(picture);
-            MarkDrawn(entry->second.texture);
-            uploaded += picture.bitmap.pixels.size();
+            if (const std::optional<Entry> added = Add(picture)) {
+                entry->second = *added;
+                MarkDrawn(entry->second.texture);
+                uploaded += picture.bitmap.pixels.size();
+            } else {
+                // No page could take it: it is made on the spot if it is drawn.
+                m_entries.erase(entry);
+            }
         }
         job = m_prepared.erase(job);
     }
@@ -140,19 +152,20 @@ void GlyphAtlas::MarkDrawn(platform::TextureId texture) {
     if (page != m_pages.end()) page->lastPaint = m_paint;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const Picture& picture) {
-    if (picture.IsEmpty()) return {};
+std::optional<GlyphAtlas::Entry> GlyphAtlas::Add(const Picture& picture) {
+    if (picture.IsEmpty()) return Entry{};
     const Bitmap& bitmap = picture.bitmap;
-    auto& [texture, free] = ShelfFor(bitmap.width, bitmap.height);
-    if (texture == platform::TextureId::None) return {};
+    Shelf* shelf = ShelfFor(bitmap.width, bitmap.height);
+    if (!shelf) return std::nullopt;
+    auto& [texture, free] = *shelf;
     m_renderer.UpdateTexture(texture, free.x, free.y, bitmap);
     const Vec2 size{bitmap.width, bitmap.height};
     const Vec2 inPage{free.x, kPageSize - free.y - bitmap.height};
     free.x += bitmap.width;
     free.width -= bitmap.width;
-    return {texture,
-            {picture.fromPen, picture.fromPen + size},
-            {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
+    return Entry{texture,
+                 {picture.fromPen, picture.fromPen + size},
+                 {inPage / float{kPageSize}, (inPage + size) / float{kPageSize}}};
 }
 
 int GlyphAtlas::ShelfHeightFor(int height) {
@@ -183,27 +196,41 @@ bool GlyphAtlas::WouldMakePage(const Picture& picture) const {
     return m_pages.size() < kMostPages;
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
     const int shelfHeight = ShelfHeightFor(height);
-    if (const auto best = FittingShelf(width, height)) return m_shelves[*best];
-    if (m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) StartPage();
+    if (const auto best = FittingShelf(width, height)) return &m_shelves[*best];
+    if ((m_pages.empty() || m_nextShelfTop + shelfHeight > kPageSize) && !StartPage()) return nullptr;
     m_shelves.push_back({m_pages.back().texture, {0, m_nextShelfTop, kPageSize, shelfHeight}});
     m_nextShelfTop += shelfHeight;
-    return m_shelves.back();
+    return &m_shelves.back();
+}
+
+/// Once a paint at most: a page that cannot be made is tried again in the next one.
+platform::TextureId GlyphAtlas::MakePage() {
+    if (m_pageFailedIn == m_paint) return platform::TextureId::None;
+    const platform::TextureId page = m_renderer.CreateClearTexture(kPageSize, kPageSize);
+    if (page == platform::TextureId::None) {
+        m_pageFailedIn = m_paint;
+    } else {
+        m_pageFailedIn.reset();
+        ++m_pagesMade;
+    }
+    return page;
 }
 
 /// Past the most pages, the one drawn from longest ago is emptied, unless every page has glyphs of this
 /// paint.
-void GlyphAtlas::StartPage() {
-    m_nextShelfTop = 0;
+bool GlyphAtlas::StartPage() {
     const auto oldest = std::ranges::min_element(m_pages, {}, &Page::lastPaint);
     if (m_pages.size() < kMostPages || oldest->lastPaint == m_paint) {
-        const platform::TextureId spare = std::exchange(m_sparePage, platform::TextureId::None);
-        m_pages.push_back(
-            {spare != platform::TextureId::None ? spare : m_renderer.CreateClearTexture(kPageSize, kPageSize),
-             m_paint});
-        return;
+        platform::TextureId page = std::exchange(m_sparePage, platform::TextureId::None);
+        if (page == platform::TextureId::None) page = MakePage();
+        if (page == platform::TextureId::None) return false;
+        m_pages.push_back({page, m_paint});
+        m_nextShelfTop = 0;
+        return true;
     }
+    m_nextShelfTop = 0;
     const Page emptied = *oldest;
     m_pages.erase(oldest);
     m_pages.push_back(emptied);
@@ -214,6 +241,7 @@ void GlyphAtlas::StartPage() {
     if (m_clearRows.pixels.empty()) m_clearRows = Bitmap(kPageSize, kClearRows);
     for (int y = 0; y < kPageSize; y += kClearRows)
         m_renderer.UpdateTexture(emptied.texture, 0, y, m_clearRows);
+    return true;
 }
 
 void GlyphAtlas::Clear() {

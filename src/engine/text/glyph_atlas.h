@@ -51,8 +51,11 @@ public:
 
     /// Glyphs fetched from here until the next paint keep their texture. Uploads a few prepared glyphs.
     /// While there is room for more pages, it also makes the next one ahead of need when `allowance` has
-    /// room for it, so that a glyph wanted on the spot never waits for a new texture; it returns what that
-    /// made.
+    /// room for it, so that a glyph wanted on the spot never waits for a new texture; it returns the bytes
+    /// of the pages that it made. A page that the renderer cannot make counts nothing, and is tried again
+    /// in a later paint; until one is made, a prepared glyph does not wait for it, and one that no page can
+    /// take is made on the spot if it is drawn. A glyph wanted on the spot that no page can take shows as
+    /// nothing in that paint.
     std::size_t BeginPaint(std::size_t allowance = 0);
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
     /// Has the glyph rasterised on another thread, unless the atlas holds it or it is on its way.
@@ -76,21 +79,26 @@ private:
     };
 
     static Key KeyOf(const Glyph& glyph, int pixelsPerEm, float spread);
-    Entry Add(const Picture& picture);
+    /// Nothing when no page can take it.
+    std::optional<Entry> Add(const Picture& picture);
     void UploadPrepared(bool waitForPageAhead);
-    Shelf& ShelfFor(int width, int height);
+    /// Null when a page is wanted and cannot be made.
+    Shelf* ShelfFor(int width, int height);
     static int ShelfHeightFor(int height);
     std::optional<std::size_t> FittingShelf(int width, int height) const;
     /// Whether adding the glyph would make a new texture, for want of room and of a page made ahead.
     bool WouldMakePage(const Picture& picture) const;
-    /// Makes the last page an empty one.
-    void StartPage();
+    /// Makes the last page an empty one; false when a new one is wanted and cannot be made.
+    bool StartPage();
+    platform::TextureId MakePage();
     void MarkDrawn(platform::TextureId texture);
     void Clear();
 
     platform::Renderer& m_renderer;
     std::map<Key, Entry> m_entries;
     std::map<Key, std::shared_future<Picture>> m_prepared;
+    /// Glyphs that no page could take in this paint.
+    std::vector<Key> m_unplaced;
     /// Shelves are added to the last page only.
     std::vector<Page> m_pages;
     platform::Bitmap m_clearRows;
@@ -99,6 +107,9 @@ private:
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;
     std::int64_t m_paint = 0;
+    /// The paint in which the renderer last failed to make a page, until it makes one.
+    std::optional<std::int64_t> m_pageFailedIn;
+    std::size_t m_pagesMade = 0;
     int m_madeOnTheSpot = 0;
     /// Last, so that its thread stops before the rest goes.
     WorkerPool m_workers{1};

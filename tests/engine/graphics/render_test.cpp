@@ -5,11 +5,16 @@
 #include "engine/core/screen.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/clip_rect.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/image_shapes.h"
 #include "engine/graphics/overlay.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/scene_painter.h"
+#include "engine/graphics/sprite_cache.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_bands.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
@@ -164,6 +169,70 @@ TEST_F(Render, APictureTooLargeForOneTextureShowsEveryRowOnceAcrossItsBandsAlsoO
     // Every row changes, in every band.
     number(5);
     EXPECT_THAT(wrongRows(5), testing::IsEmpty());
+}
+
+/// Filtering reads across a seam what it would read in one texture, where the picture is scaled, also in a
+/// sector, whose triangles cut across the bands.
+TEST_F(Render, APictureInBandsScaledAndSmoothlySampledShowsWhatOneTextureOfItShowsAlsoInASector) {
+    constexpr int kWidth = 1024;
+    constexpr int kHeight = 600;
+    // Each row far from its neighbours, so that a sample near a seam tells which rows it blended; and
+    // translucent, so that a part drawn twice shows.
+    platform::Bitmap picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            picture.At(x, y) = {static_cast<std::uint8_t>(y * 97 + x), static_cast<std::uint8_t>(y * 53),
+                                static_cast<std::uint8_t>(y % 2 * 255), 200};
+        }
+    }
+    Premultiply(picture);
+    TextureBands bands(kWidth, kHeight);
+    ASSERT_GE(bands.BandCount(), 3);
+    bands.Upload(*m_gl, picture, SIZE_MAX);
+    Raster banded{.opaque = {}, .pixels = {kWidth, kHeight}};
+    bands.ShowIn(banded);
+    ASSERT_TRUE(banded.bands);
+    const Raster whole{.texture = m_gl->CreateTexture(picture), .opaque = {}, .pixels = {kWidth, kHeight}};
+
+    SpriteCache sprites(*m_gl);
+    GlyphAtlas glyphs(*m_gl);
+    // World units are window pixels, with y up; the picture is stretched taller and squeezed narrower.
+    const Affine worldToWindow{{1, 0}, {0, -1}, {0, kWindow.height}};
+    const Rect window{{0, 0}, {kWindow.width, kWindow.height}};
+    const Rect drawn{{40.3f, 14.6f}, {40.3f + 0.8f * kWidth, 14.6f + 1.55f * kHeight}};
+    const auto shot = [&](const Raster& raster, bool sector) {
+        DrawList list;
+        list.Begin(window);
+        Painter painter(list, sprites, glyphs, worldToWindow);
+        painter.Begin({}, 1, window);
+        painter.UseRaster(raster);
+        if (sector) {
+            DrawSector(painter, drawn, Painter::kWholePicture, 0.7f, kWhite);
+        } else {
+            painter.Quad(drawn, kWhite);
+        }
+        m_gl->Clear({0, 0, 0, 255});
+        list.Submit(*m_gl);
+        return m_gl->ReadPixels({0, 0, kWindow.width, kWindow.height});
+    };
+    // The renderer quantises the filter's weights, and the coordinates that a band maps to may round a weight
+    // the other way: within one of each channel.
+    for (const bool sector : {false, true}) {
+        const platform::Bitmap fromBands = shot(banded, sector);
+        const platform::Bitmap fromOne = shot(whole, sector);
+        int wrong = 0;
+        int most = 0;
+        for (std::size_t index = 0; index < fromOne.pixels.size(); ++index) {
+            const Color32 a = fromBands.pixels[index];
+            const Color32 b = fromOne.pixels[index];
+            const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            wrong += off > 1;
+            most = std::max(most, off);
+        }
+        EXPECT_EQ(wrong, 0) << "pixels off by as much as " << most << (sector ? " in the sector" : "");
+    }
+    bands.Destroy(*m_gl);
+    m_gl->DestroyTexture(whole.texture);
 }
 
 TEST_F(Render, AStretchedTextureIsSampledSmoothlyUnlessAnImageAsksForTheNearestTexel) {

@@ -213,6 +213,35 @@ TEST_F(SpriteCacheTest,
     EXPECT_TRUE(m_cache.WasLastPaintSharp());
 }
 
+TEST_F(SpriteCacheTest, APreparedTextureLargerThanAPaintsUploadsGoesUpABandAPaintWithinWhatThePaintHasLeft) {
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 700;
+    const TextureBands bands(kWidth, kHeight);
+    ASSERT_GT(bands.Bytes(), SpriteCache::kUploadBytesPerPaint);
+    ASSERT_LE(bands.NextBytes(), SpriteCache::kUploadBytesPerPaint);
+    m_sprite = Sprite::FromTexture(std::make_shared<Texture>(kWidth, kHeight));
+
+    // The first paint's allowance has gone to a glyph page; then each band waits for a paint of its own.
+    std::vector<std::size_t> uploadsOfPaints;
+    for (std::size_t paint = 0; paint <= bands.BandCount(); ++paint) {
+        const std::size_t before = m_renderer.createdBytes;
+        m_cache.BeginPaint(false, paint == 0 ? SpriteCache::kUploadBytesPerPaint : 0);
+        if (paint == 0) m_cache.Prepare(m_sprite, 1);
+        m_cache.EndPaint(1 << 30);
+        uploadsOfPaints.push_back(m_renderer.createdBytes - before);
+    }
+    std::vector<std::size_t> expected{0};
+    for (std::size_t band = 0; band < bands.BandCount(); ++band)
+        expected.push_back(static_cast<std::size_t>(bands.HeldRows(band).count) * kWidth * 4);
+    EXPECT_EQ(uploadsOfPaints, expected);
+    EXPECT_FALSE(m_cache.IsRasterising());
+    m_cache.BeginPaint(false);
+    const Raster shown = m_cache.Get(m_sprite, 1, 1);
+    m_cache.EndPaint(1 << 30);
+    ASSERT_TRUE(shown.bands);
+    EXPECT_EQ(shown.bands->size(), bands.BandCount());
+}
+
 TEST_F(SpriteCacheTest, ADraftOutlastsItsSharpCopySoThatTheSpriteShowsAgainAtOnce) {
     PaintUntilDone(5, 5);
     const platform::TextureId draft = *m_renderer.live.begin();

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <climits>
+#include <latch>
 #include <map>
 #include <numeric>
 #include <set>
 #include <thread>
 #include <vector>
+
+#include "platform/graphics/font_face.h"
 
 namespace vidovaro {
 namespace {
@@ -83,6 +87,77 @@ TEST(GlyphAtlas, MakesItsNextPageAheadWithinTheAllowanceAndAPreparedGlyphWaitsFo
     atlas.BeginPaint(GlyphAtlas::kPageBytes);
     EXPECT_EQ(renderer.live.size(), 4) << "the glyph took the page ahead, and the next was made";
     EXPECT_FALSE(atlas.IsPreparing());
+}
+
+/// Fails to make the next `failures` textures.
+struct FailingRenderer : PageRenderer {
+    platform::TextureId CreateTexture(const platform::Bitmap& pixels) override {
+        if (failures > 0) {
+            --failures;
+            return platform::TextureId::None;
+        }
+        return PageRenderer::CreateTexture(pixels);
+    }
+
+    int failures = 0;
+};
+
+/// Draws each character as a square as wide as an em. The last character draws nothing, and tells that
+/// every glyph prepared before it is rasterised, since the atlas rasterises them on one thread, in turn.
+struct SquareFace : platform::FontFace {
+    static constexpr char32_t kLast = U'~';
+
+    bool Has(char32_t) const override { return true; }
+    float Advance(char32_t) const override { return 1; }
+    float Kerning(char32_t, char32_t) const override { return 0; }
+    platform::GlyphImage Render(char32_t character, int pixelsPerEm) override {
+        if (character == kLast) {
+            reachedLast.count_down();
+            return {};
+        }
+        return {platform::Bitmap(pixelsPerEm, pixelsPerEm, {255, 255, 255, 255}), 0, pixelsPerEm};
+    }
+
+    std::latch reachedLast{1};
+};
+
+TEST(GlyphAtlas, APageThatCannotBeMadeHoldsNoAllowanceNorKeepsAPreparedGlyphWaitingAndIsTriedAgain) {
+    constexpr std::size_t kPage = GlyphAtlas::kPageBytes;
+    for (const bool recovers : {true, false}) {
+        FailingRenderer renderer;
+        SquareFace face;
+        GlyphAtlas atlas(renderer);
+        const Glyph large{&face, U'L'};
+        const Glyph small{&face, U'S'};
+        atlas.BeginPaint();
+        // Most of the first page, so that the large one needs a page of its own and the small one does not.
+        atlas.Get({&face, U'F'}, 300, 0);
+        atlas.Prepare(large, 400, 0);
+        atlas.Prepare(small, 30, 0);
+        atlas.Prepare({&face, SquareFace::kLast}, 30, 0);
+        face.reachedLast.wait();
+        const int madeOnTheSpot = atlas.MadeOnTheSpot();
+
+        renderer.failures = recovers ? 1 : INT_MAX;
+        EXPECT_EQ(atlas.BeginPaint(kPage), 0) << "a page ahead that was not made holds none of the allowance";
+        // The large one, which waited for that page, makes its own where the renderer recovered; the small
+        // one, which waited behind it, goes where there is room.
+        const std::size_t made = atlas.BeginPaint(kPage);
+        EXPECT_EQ(made, recovers ? kPage : 0) << recovers;
+        EXPECT_EQ(atlas.BeginPaint(kPage), recovers ? kPage : 0) << "the page ahead, again " << recovers;
+        EXPECT_EQ(renderer.live.size(), recovers ? 3 : 1) << recovers;
+        EXPECT_NE(atlas.Get(small, 30, 0).texture, platform::TextureId::None) << recovers;
+        if (recovers) {
+            EXPECT_NE(atlas.Get(large, 400, 0).texture, platform::TextureId::None);
+        }
+        EXPECT_EQ(atlas.MadeOnTheSpot(), madeOnTheSpot) << "none made on the spot " << recovers;
+        if (recovers) continue;
+        // Where no page can take it, a glyph wanted on the spot shows as nothing until one can.
+        EXPECT_EQ(atlas.Get(large, 400, 0).texture, platform::TextureId::None);
+        renderer.failures = 0;
+        atlas.BeginPaint(kPage);
+        EXPECT_NE(atlas.Get(large, 400, 0).texture, platform::TextureId::None);
+    }
 }
 
 /// Keeps what each glyph upload wrote, by where it went.
