@@ -85,14 +85,7 @@ void MeasureScenes(Figures& figures) {
         const Stopwatch stopwatch(driver.Game(), reference, timings);
         scene.play(driver, timings);
         PrintRow(scene, timings);
-        if (!timings.openings.empty()) figures.open.RaiseTo(timings.OpenRatio());
-        if (!scene.isLaunch) figures.fresh.RaiseTo(timings.fresh.Worst());
-        if (scene.counts == Scene::Counts::None) continue;
-        figures.p999.RaiseTo(timings.P999Ratio());
-        if (scene.counts == Scene::Counts::Tail) continue;
-        figures.frame.RaiseTo(timings.FrameRatio());
-        figures.p99.RaiseTo(timings.P99Ratio());
-        figures.update.RaiseTo(timings.UpdateRatio());
+        Weigh(scene, timings, figures);
     }
     const double game = PeakMib(getpid());
     const double bare = PeakMib(reference.Id());
