@@ -492,6 +492,8 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
         bool readOnlyFileSystem;
         /// After "cannot write the save PATH: ", with "DATA" for the folder; empty for a save that opens.
         std::string why;
+        /// The save is to be in a folder inside DATA that is not there yet.
+        bool inNewFolder = false;
     };
     constexpr auto rw = fs::perms(0644), ro = fs::perms(0444), rwx = fs::perms(0755), rx = fs::perms(0555);
     const Case cases[] = {
@@ -514,6 +516,8 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
          "the folder DATA may not be written: Permission denied"},
         {"a read-only file system", Existing::FileAndLog, rwx, rw, rw, false, false, true,
          "the folder DATA is on a read-only file system"},
+        {"a folder yet to be made in a read-only folder", Existing::None, rx, rw, rw, false, false, false,
+         "the folder DATA that would hold it is read-only", true},
     };
     fs::permissions(folder.Path(), rwx);
     std::vector<std::string> skipped;
@@ -521,7 +525,7 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string data = folder / std::to_string(++caseNumber);
-        const std::string save = data + "/save.db";
+        const std::string save = data + (test.inNewFolder ? "/new/save.db" : "/save.db");
         fs::create_directory(data);
         // So that the folder can be emptied and removed however the case ends.
         struct WritableAgain {
