@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "bench/figures.h"
 
@@ -55,6 +56,33 @@ TEST(BenchFigures, AFigureTakenOverScenesKeepsTheWorstAndItsSceneAndANumberThatI
         EXPECT_EQ(figures.p99.scene, scene);
         EXPECT_EQ(MissedFigures(figures).empty(), !std::isnan(value));
     }
+}
+
+// The last line of a run is read by a program: it is JSON however the run went.
+TEST(BenchFigures, TheLastLineIsJsonWithANullForWhatIsNotANumberOrWasNotMeasured) {
+    Figures figures;
+    for (Figure* figure : {&figures.frame, &figures.p99, &figures.p999, &figures.update, &figures.open,
+                           &figures.start, &figures.memory, &figures.fresh})
+        figure->value = 0.25;
+    figures.start.value = 1.23456;
+    EXPECT_EQ(JsonLine(figures),
+              R"({"frame_ratio": 0.2500, "p99_ratio": 0.2500, "p999_ratio": 0.2500, "update_ratio": 0.2500, )"
+              R"("open_ratio": 0.2500, "start_ratio": 1.2346, "extra_mib": 0.2500, "fresh_mib": 0.2500})");
+
+    figures.p99.value = kNaN;
+    figures.memory.value = -kInfinity;
+    const auto missed = nlohmann::json::parse(JsonLine(figures));
+    EXPECT_TRUE(missed["p99_ratio"].is_null());
+    EXPECT_TRUE(missed["extra_mib"].is_null());
+    EXPECT_EQ(missed["frame_ratio"], 0.25);
+    EXPECT_FALSE(missed.contains("error"));
+
+    const std::string error = "the benchmark expected \"a\\b\"\n(open pages: UIPPAdd) \xff";
+    const auto stopped = nlohmann::json::parse(JsonLine(figures, error));
+    ASSERT_EQ(stopped.size(), 9U);
+    for (const Figure& figure : figures.All())
+        EXPECT_TRUE(stopped[std::string(figure.key)].is_null()) << figure.key;
+    EXPECT_EQ(stopped["error"], "the benchmark expected \"a\\b\"\n(open pages: UIPPAdd) \xef\xbf\xbd");
 }
 
 }  // namespace

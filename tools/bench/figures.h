@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,5 +47,9 @@ struct Figures {
 
 /// The keys of the figures over their limits, which fail the run.
 std::vector<std::string_view> MissedFigures(const Figures& figures);
+
+/// The last line that a run prints: a JSON object of the eight figures, each a number, or null where it is
+/// not one. After an error that stopped the measuring, every figure is null and "error" says what it was.
+std::string JsonLine(const Figures& figures, std::string_view error = {});
 
 }  // namespace vidovaro::bench
