@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "content/scenes.h"
@@ -27,30 +28,47 @@ bool HasLocalHost(const Settings& settings) {
         kHostSettings, [&](const char* host) { return platform::IsLoopbackUrl(settings.Text(host)); });
 }
 
+std::string SaveIn(const std::string& folder) {
+    return folder + "/save.db";
+}
+
+std::unique_ptr<Groundwork> Opened(std::unique_ptr<Groundwork> groundwork) {
+    groundwork->Open();
+    return groundwork;
+}
+
 }  // namespace
 
-// The settings are checked before the save is opened, so that a file the game refuses leaves the save as it
-// was.
+// The settings are checked before the save, so that a file the game refuses leaves the save as it was.
 Groundwork::Groundwork(const LaunchOptions& options)
-    : settings(LoadSettings(options.settingsFile)),
-      dataFolder(options.dataFolder),
-      store(dataFolder.Path() + "/save.db") {}
+    : settings(LoadSettings(options.settingsFile)), m_dataFolder(options.dataFolder) {
+    // As the data folder will name it once it is there.
+    platform::SqliteStore::RequireWritable(SaveIn(std::filesystem::weakly_canonical(m_dataFolder)));
+    // Taking a folder that is there already creates nothing, and tells a second copy of the game that it is
+    // in use before the copy opens a window.
+    if (std::filesystem::is_directory(m_dataFolder)) dataFolder.emplace(m_dataFolder);
+}
+
+void Groundwork::Open() {
+    if (!dataFolder) dataFolder.emplace(m_dataFolder);
+    if (!store) store.emplace(SaveIn(dataFolder->Path()));
+}
 
 Application::Application(const LaunchOptions& options, const Frontend& frontend)
     : Application(std::make_unique<Groundwork>(options), options, frontend) {}
 
 Application::Application(std::unique_ptr<Groundwork> groundwork, const LaunchOptions& options,
                          const Frontend& frontend)
-    : m_groundwork(std::move(groundwork)),
+    : m_groundwork(Opened(std::move(groundwork))),
       m_http(std::make_unique<platform::HeldHttpClient>(platform::MakeCurlHttpClient(),
-                                                        options.store ? *options.store : m_groundwork->store,
+                                                        options.store ? *options.store : *m_groundwork->store,
                                                         frontend.clock)) {
     Settings settings = std::move(m_groundwork->settings);
     FillInHosts(settings, frontend.clock);
     if (m_localServer)
         services::AddSdkRoutes(*m_localServer, settings.Text("rewardRulesKey"), frontend.clock);
-    platform::Store& store = options.store ? *options.store : m_groundwork->store;
-    m_device.emplace(m_groundwork->dataFolder.Path(), store, HasLocalHost(settings));
+    platform::Store& store = options.store ? *options.store : *m_groundwork->store;
+    m_device.emplace(m_groundwork->dataFolder->Path(), store, HasLocalHost(settings));
     const Platform machine{frontend.clock,    store,         *m_http, *m_device, frontend.vibrator,
                            frontend.renderer, frontend.audio};
     m_engine.emplace(machine, std::move(settings), options.seed, options.windowSize);

@@ -29,17 +29,29 @@ struct LaunchOptions {
     platform::Store* store = nullptr;
 };
 
-/// What a launch checks and opens first: the settings, then the data folder and the save. A window needs it
+/// What a launch checks first, and then opens: the settings, the data folder and the save. A window needs it
 /// made before the window is, so that a settings file or a save that the game refuses is reported as such
-/// also where there is no display.
-struct Groundwork {
-    /// Throws `std::runtime_error` when the settings are refused (see `LoadSettings`), before it opens the
-    /// save, or when the save cannot be used.
+/// also where there is no display; and since making it creates nothing, a launch that stops there, as one
+/// without a display does, leaves no folder and no file behind.
+class Groundwork {
+public:
+    /// Throws `std::runtime_error` when the settings are refused (see `LoadSettings`), before it looks at the
+    /// save, when the save may not be written (see `SqliteStore::RequireWritable`), or when the data folder,
+    /// if there is one, is in use.
     explicit Groundwork(const LaunchOptions& options);
 
+    /// Creates the data folder if need be and opens the save, once. Throws `std::runtime_error` when either
+    /// cannot be used.
+    void Open();
+
     Settings settings;
-    platform::DataFolder dataFolder;
-    platform::SqliteStore store;
+    /// Once there is one, or once opened.
+    std::optional<platform::DataFolder> dataFolder;
+    /// Once opened.
+    std::optional<platform::SqliteStore> store;
+
+private:
+    std::string m_dataFolder;
 };
 
 /// What differs between playing in a window and running headless. It must outlive the application.
@@ -57,7 +69,7 @@ public:
     /// Throws `std::runtime_error` when the game cannot start, and before it opens the save when the settings
     /// are refused (see `LoadSettings`).
     Application(const LaunchOptions& options, const Frontend& frontend);
-    /// On what `Groundwork` has already checked and opened for the same options.
+    /// On what `Groundwork` has already checked for the same options, which it opens.
     Application(std::unique_ptr<Groundwork> groundwork, const LaunchOptions& options,
                 const Frontend& frontend);
     ~Application();

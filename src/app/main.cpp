@@ -110,7 +110,7 @@ void Play(const CommandLine& arguments) {
     const auto frames = arguments.Get<std::uint64_t>("--frames");
     LaunchOptions options = Options(arguments);
     // Before the window, which a machine without a display cannot open: a settings file or a save that the
-    // game refuses is reported as such there too.
+    // game refuses is reported as such there too. The application opens it once the window is there.
     auto groundwork = std::make_unique<Groundwork>(options);
     WindowedGame(std::move(groundwork), std::move(options))
         .Run(frames.value_or(std::numeric_limits<std::uint64_t>::max()));

@@ -73,18 +73,6 @@ std::optional<std::string> WhyNotWritable(const std::string& target, const std::
     return what + " may not be written: " + std::strerror(error);
 }
 
-/// Throws `std::runtime_error`, saying why, unless this process may write the file, its write-ahead log and
-/// the folder, in which SQLite makes and removes the log. Decided before SQLite opens anything, so that a
-/// save that is refused is left as it was, with nothing new beside it.
-void RequireWritable(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    auto why = WhyNotWritable(folder, "the folder " + folder);
-    if (!why) why = WhyNotWritable(path, "the file");
-    if (!why) why = WhyNotWritable(path + "-wal", "its log " + path + "-wal");
-    if (why) throw std::runtime_error("cannot write the save " + path + ": " + *why);
-}
-
 /// Where `SetAside` put a damaged file.
 struct SetAsideAs {
     std::string file;
@@ -191,6 +179,24 @@ private:
 
     Owned<sqlite3, sqlite3_close> m_connection;
 };
+
+void SqliteStore::RequireWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    auto why = WhyNotWritable(folder, "the folder " + folder);
+    std::error_code noFolder;
+    if (!why && !fs::exists(folder, noFolder)) {
+        // It is to be made in the nearest folder above it that there is.
+        fs::path above = fs::path(folder).parent_path();
+        while (above.has_relative_path() && !fs::exists(above, noFolder)) above = above.parent_path();
+        if (above.empty()) above = ".";
+        why = WhyNotWritable(above, "the folder " + above.string() + " that would hold it");
+    }
+    if (!why) why = WhyNotWritable(path, "the file");
+    if (!why) why = WhyNotWritable(path + "-wal", "its log " + path + "-wal");
+    if (why) throw std::runtime_error("cannot write the save " + path + ": " + *why);
+}
 
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {
     RequireWritable(m_path);

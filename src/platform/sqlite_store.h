@@ -24,6 +24,12 @@ namespace vidovaro::platform {
 /// and on quitting.
 class SqliteStore final : public MemoryStore {
 public:
+    /// Throws `std::runtime_error`, saying why, unless this process may write the file at `path`, its
+    /// write-ahead log and its folder, in which SQLite makes and removes the log, or, where there is no such
+    /// folder yet, the nearest folder above it. Creates and opens nothing, so that a save that is refused is
+    /// left as it was, with nothing new beside it.
+    static void RequireWritable(const std::string& path);
+
     /// Reads the whole file, creating it if need be. A file that this process may not write, or whose log or
     /// folder it may not write, throws `std::runtime_error`, saying why, before anything is opened. A damaged
     /// file is reported and set aside as "PATH.damaged-N", with its log as "PATH.damaged-N-wal" if that holds

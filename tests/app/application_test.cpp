@@ -313,28 +313,32 @@ TEST(Launch, RefusesASaveThatThePlayerMayNotWrite) {
 }
 
 // The game checks its settings and its save before it opens its window, so that a machine without a display
-// is told what is wrong with either, and not only that it has no display. The real game, started without one.
+// is told what is wrong with either, and not only that it has no display; and it creates nothing until the
+// window is there, so that a launch refused for want of one leaves no folder and no file. The real game,
+// started without one.
 TEST(Launch, NamesABadSettingsFileOrSaveAlsoWhereThereIsNoDisplay) {
     namespace fs = std::filesystem;
     const test::TempFolder folder;
     const std::string data = folder / "data", usable = folder / "usable.json",
-                      broken = folder / "broken.json";
+                      broken = folder / "broken.json", firstLaunch = folder / "new/data";
     ASSERT_TRUE(platform::WriteFileAtomically(usable, "{}"));
     ASSERT_TRUE(platform::WriteFileAtomically(broken, "{broken"));
     fs::create_directory(data);
     const std::string save = fs::canonical(data) / "save.db";
     struct Case {
         std::string settings;
+        std::string data;
         bool readOnlySave;
         std::string said;
     };
     const Case cases[] = {
-        {broken, false, broken + " is not valid JSON: parse error at line 1, column 2"},
-        {usable, true,
+        {broken, data, false, broken + " is not valid JSON: parse error at line 1, column 2"},
+        {usable, data, true,
          "cannot write the save " + save + ": the folder " + fs::canonical(data).string() +
              " is on a read-only file system"},
         // With nothing else wrong, it says that there is no display.
-        {usable, false, "there is no display to show the game on"},
+        {usable, data, false, "there is no display to show the game on"},
+        {usable, firstLaunch, false, "there is no display to show the game on"},
     };
 
     const std::string game = fs::read_symlink("/proc/self/exe").replace_filename("vidovaro");
@@ -351,10 +355,11 @@ TEST(Launch, NamesABadSettingsFileOrSaveAlsoWhereThereIsNoDisplay) {
     environmentList.push_back(nullptr);
 
     std::string notConfined;
-    for (const auto& [settings, readOnlySave, said] : cases) {
-        SCOPED_TRACE(said);
-        const char* arguments[] = {game.c_str(),     "--data",   data.c_str(), "--settings",
-                                   settings.c_str(), "--frames", "1",          nullptr};
+    for (const auto& [settings, dataFolder, readOnlySave, said] : cases) {
+        SCOPED_TRACE(said + " in " + dataFolder);
+        const char* arguments[] = {game.c_str(), "--data",         dataFolder.c_str(),
+                                   "--settings", settings.c_str(), "--frames",
+                                   "1",          nullptr};
         const auto launch = [&] {
             execve(game.c_str(), const_cast<char* const*>(arguments), environmentList.data());
             return 127;
@@ -369,6 +374,8 @@ TEST(Launch, NamesABadSettingsFileOrSaveAlsoWhereThereIsNoDisplay) {
         }
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.errors, HasSubstr("vidovaro: error: " + said));
+        EXPECT_TRUE(test::FolderContents(data).empty()) << "a file is left in the data folder";
+        EXPECT_FALSE(fs::exists(folder / "new")) << "a data folder is made";
     }
     if (!notConfined.empty()) GTEST_SKIP() << "the read-only save is left out: " << notConfined;
 }

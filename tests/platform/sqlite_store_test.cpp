@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -199,6 +200,79 @@ TEST_F(SqliteStoreTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     const SqliteStore store(path);
     EXPECT_EQ(store.Get("chips"), Value(2));
     EXPECT_EQ(store.Get("coins"), Value(3));
+}
+
+/// While `refusing` is set, SQLite refuses to prepare the statements of one kind on every connection opened
+/// while the object lives, as an authoriser may. That leaves the transaction that it meets open, as a commit
+/// that meets a busy lock would (the store holds its file exclusively, so no second connection can make it
+/// meet one): SQLite rolls back by itself only after a fault of the disk or of memory.
+class Refusal {
+public:
+    Refusal(int action, std::string_view what) {
+        refused = {action, std::string(what)};
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(Install));
+    }
+    ~Refusal() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(Install)); }
+    Refusal(const Refusal&) = delete;
+    Refusal& operator=(const Refusal&) = delete;
+
+    static inline std::atomic<bool> refusing = false;
+
+private:
+    static int Install(sqlite3* connection, char** /*error*/, const sqlite3_api_routines* /*api*/) {
+        return sqlite3_set_authorizer(connection, Authorise, nullptr);
+    }
+    static int Authorise(void* /*unused*/, int action, const char* what, const char* /*detail*/,
+                         const char* /*database*/, const char* /*trigger*/) {
+        const bool refuse = refusing && action == refused.first && what && refused.second == what;
+        return refuse ? SQLITE_DENY : SQLITE_OK;
+    }
+
+    static inline std::pair<int, std::string> refused;
+};
+
+// A save that fails with its transaction still open must not keep the store from saving once the fault is
+// gone: the next save rolls that transaction back and saves everything again.
+TEST_F(SqliteStoreTest, ASaveThatFailsWithItsTransactionOpenIsRolledBackAndTheNextSavesItAll) {
+    struct Case {
+        const char* name;
+        int action;
+        const char* what;
+    };
+    const Case cases[] = {{"the commit refused", SQLITE_TRANSACTION, "COMMIT"},
+                          // "chips" is written before "coins" is erased.
+                          {"an erasure refused after a write", SQLITE_DELETE, "preferences"}};
+    for (const auto& [name, action, what] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        log.errors.clear();
+        const Refusal refusal(action, what);
+        {
+            SqliteStore store(path);
+            store.Set("chips", 1);
+            store.Set("coins", 1);
+            store.Commit();
+            ASSERT_TRUE(store.Flush());
+
+            Refusal::refusing = true;
+            store.Set("chips", 2);
+            store.Erase("coins");
+            store.Commit();
+            EXPECT_FALSE(store.Flush());
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("not authorized")));
+            Refusal::refusing = false;
+
+            store.Set("gems", 3);
+            store.Commit();
+            EXPECT_TRUE(store.Flush());
+            EXPECT_EQ(store.LastSaved(), 3U);
+        }
+        const SqliteStore store(path);
+        EXPECT_EQ(store.Keys(), (std::vector<std::string>{"chips", "gems"}));
+        EXPECT_EQ(store.Get("chips"), Value(2));
+        EXPECT_EQ(store.Get("gems"), Value(3));
+    }
 }
 
 // While the writer is held, the commits that wait for it are merged, so that they take the room of their keys
@@ -418,6 +492,8 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
         bool readOnlyFileSystem;
         /// After "cannot write the save PATH: ", with "DATA" for the folder; empty for a save that opens.
         std::string why;
+        /// The save is to be in a folder inside DATA that is not there yet.
+        bool inNewFolder = false;
     };
     constexpr auto rw = fs::perms(0644), ro = fs::perms(0444), rwx = fs::perms(0755), rx = fs::perms(0555);
     const Case cases[] = {
@@ -440,6 +516,8 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
          "the folder DATA may not be written: Permission denied"},
         {"a read-only file system", Existing::FileAndLog, rwx, rw, rw, false, false, true,
          "the folder DATA is on a read-only file system"},
+        {"a folder yet to be made in a read-only folder", Existing::None, rx, rw, rw, false, false, false,
+         "the folder DATA that would hold it is read-only", true},
     };
     fs::permissions(folder.Path(), rwx);
     std::vector<std::string> skipped;
@@ -447,7 +525,7 @@ TEST_F(SqliteStoreTest, ASaveThatMayNotBeWrittenIsRefusedBeforeAnythingIsWritten
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string data = folder / std::to_string(++caseNumber);
-        const std::string save = data + "/save.db";
+        const std::string save = data + (test.inNewFolder ? "/new/save.db" : "/save.db");
         fs::create_directory(data);
         // So that the folder can be emptied and removed however the case ends.
         struct WritableAgain {

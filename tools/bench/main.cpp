@@ -24,14 +24,15 @@
 //                 page faults times the page size), in any scene after the launch: a frame that takes fresh
 //                 pages in bulk costs far more on some machines than its work would suggest
 //
-// Each has a limit (`Figures`); the run fails when a figure is over it.
+// Each has a limit (`Figures`); the run fails when a figure is over it. After the table, a line for each
+// figure names the scene that gave it, where it is taken over scenes, and the last line holds them all as
+// JSON (`JsonLine`), also when the run fails.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <iostream>
-#include <stdexcept>
 #include <vector>
 
 #include "app/command_line.h"
@@ -42,19 +43,24 @@
 #include "bench/slow_disk.h"
 #include "bench/soak.h"
 #include "bench/timings.h"
+#include "platform/log.h"
 
 namespace vidovaro::bench {
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage: bench [--run WHAT]
 
-  --run speed        prints a table, and then the eight figures as JSON (the default); fails when a figure
-                     is over its limit
+  --run speed        prints a table, and then the eight figures, last as a line of JSON (the default);
+                     fails when a figure is over its limit or a scene cannot be played, saying why before
+                     that line
   --run soak         checks that memory does not grow over a game hour of auto-spin
   --run first-frame  prints a line once the game has presented its first frame, and quits
 )";
 
 constexpr int kStarts = 9;
+
+/// A speed run that failed says why itself, before its last line.
+bool speedRunFailed = false;
 
 std::string_view Remark(Scene::Counts counts) {
     switch (counts) {
@@ -79,20 +85,16 @@ void PrintRow(const Scene& scene, const Timings& timings) {
 void MeasureScenes(Figures& figures) {
     Reference reference;
     Driver driver;
-    std::cout << "times, ms  frames reference  median     p99   p99.9   worst   logic  fresh MiB\n";
+    std::cout
+        << "The game's frames in each scene, and the median frame of the bare program (\"reference\"),\n"
+           "drawn in turns with them, which the scene's ratios are taken over:\n"
+           "times, ms  frames reference  median     p99   p99.9   worst   logic  fresh MiB\n";
     for (const Scene& scene : AllScenes()) {
         Timings timings;
         const Stopwatch stopwatch(driver.Game(), reference, timings);
         scene.play(driver, timings);
         PrintRow(scene, timings);
-        if (!timings.openings.empty()) figures.open.RaiseTo(timings.OpenRatio());
-        if (!scene.isLaunch) figures.fresh.RaiseTo(timings.fresh.Worst());
-        if (scene.counts == Scene::Counts::None) continue;
-        figures.p999.RaiseTo(timings.P999Ratio());
-        if (scene.counts == Scene::Counts::Tail) continue;
-        figures.frame.RaiseTo(timings.FrameRatio());
-        figures.p99.RaiseTo(timings.P99Ratio());
-        figures.update.RaiseTo(timings.UpdateRatio());
+        Weigh(scene, timings, figures);
     }
     const double game = PeakMib(getpid());
     const double bare = PeakMib(reference.Id());
@@ -114,19 +116,30 @@ void MeasureStart(Figures& figures) {
 
 void MeasureSpeed() {
     Figures figures;
-    MeasureScenes(figures);
-    MeasureStart(figures);
-
-    std::vector<std::string> members;
-    for (const Figure& figure : figures.All()) {
-        std::cout << fmt::format("{:<13} {:7.3f}  at most {:<4}  {}\n", figure.key, figure.value,
-                                 figure.target, figure.IsMet() ? "met" : "MISSED");
-        members.push_back(fmt::format(R"("{}": {:.4f})", figure.key, figure.value));
+    std::string stoppedBy;
+    try {
+        MeasureScenes(figures);
+        MeasureStart(figures);
+    } catch (const std::exception& error) {
+        stoppedBy = error.what();
     }
-    const std::vector<std::string_view> missed = MissedFigures(figures);
-    std::cout << fmt::format("{{{}}}", fmt::join(members, ", ")) << std::endl;
-    // On the error stream, so that the last line printed is still the JSON.
-    if (!missed.empty()) throw std::runtime_error(fmt::format("over its limit: {}", fmt::join(missed, ", ")));
+
+    std::string failure = stoppedBy;
+    if (stoppedBy.empty()) {
+        for (const Figure& figure : figures.All()) {
+            std::string line = fmt::format("{:<13} {:7.3f}  at most {:<4}  {:<6}  {}", figure.key,
+                                           figure.value, figure.target, figure.IsMet() ? "met" : "MISSED",
+                                           figure.scene.empty() ? "" : fmt::format("from {}", figure.scene));
+            std::cout << line.erase(line.find_last_not_of(' ') + 1) << '\n';
+        }
+        const std::vector<std::string_view> missed = MissedFigures(figures);
+        if (!missed.empty()) failure = fmt::format("over its limit: {}", fmt::join(missed, ", "));
+    }
+    // Said before the JSON, so that the JSON is the last line printed however the run ends.
+    std::cout << std::flush;
+    if (!failure.empty()) platform::ReportError(failure);
+    speedRunFailed = !failure.empty();
+    std::cout << JsonLine(figures, stoppedBy) << std::endl;
 }
 
 void ShowFirstFrame() {
@@ -151,5 +164,6 @@ void Run(const app::CommandLine& arguments) {
 }  // namespace vidovaro::bench
 
 int main(int argc, char** argv) {
-    return vidovaro::app::RunProgram(argc, argv, vidovaro::bench::kUsage, vidovaro::bench::Run);
+    const int status = vidovaro::app::RunProgram(argc, argv, vidovaro::bench::kUsage, vidovaro::bench::Run);
+    return status == EXIT_SUCCESS && vidovaro::bench::speedRunFailed ? EXIT_FAILURE : status;
 }

@@ -130,7 +130,7 @@ bool IsEverythingSharp() {
 /// for at least half a second.
 void OpenPages(Driver& driver, Timings& timings) {
     constexpr double kLookSeconds = 1;
-    constexpr int kOpeningFrames = playtest::HeadlessGame::kFramesPerSecond / 2;
+    static_assert(OpeningFrames::kFewestFrames == playtest::HeadlessGame::kFramesPerSecond / 2);
     constexpr int kPatienceFrames = 10 * playtest::HeadlessGame::kFramesPerSecond;
     constexpr PageButtons kPages[] = {
         {"TavrosiRedeemCashPage", "UIHud/PearlButton", "TavrosiRedeemCashPage/WalletExitButton"},
@@ -149,18 +149,13 @@ void OpenPages(Driver& driver, Timings& timings) {
         Require(IsPageOpen(page), page);
         // The press's frame is the first.
         const int opened = timings.frames.Count() - 1;
-        int sharpFrom = IsEverythingSharp() ? 1 : 0;
-        for (int frame = 2; frame <= kOpeningFrames || !sharpFrom; ++frame) {
-            Require(frame <= kPatienceFrames, fmt::format("{} to show sharp", page));
+        OpeningFrames opening;
+        while (opening.Painted(IsEverythingSharp())) {
+            Require(opening.Frames() < kPatienceFrames, fmt::format("{} to show sharp", page));
             driver.Game().Step();
-            if (!IsEverythingSharp()) {
-                sharpFrom = 0;
-            } else if (!sharpFrom) {
-                sharpFrom = frame;
-            }
         }
         Require(IsPageOpen(page), page);
-        timings.openings.push_back({page, timings.frames.WorstSince(opened), sharpFrom});
+        timings.openings.push_back({page, timings.frames.WorstSince(opened), opening.SharpFrom()});
         driver.Press(close);
         driver.ReturnToMachine();
     }
