@@ -20,8 +20,9 @@ namespace vidovaro {
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelsPerEm = 300;
-    /// What a number is written with: a thousands separator and a decimal point besides the digits.
-    static constexpr std::u32string_view kNumberCharacters = U"0123456789,.";
+    /// What a number is written with besides the digits: a thousands separator, a decimal point, and the
+    /// colon of a clock.
+    static constexpr std::u32string_view kNumberCharacters = U"0123456789,.:";
 
     /// A glyph grown by a spread, premultiplied white, as it goes into a texture.
     struct Picture {
