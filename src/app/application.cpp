@@ -125,10 +125,10 @@ void Application::MakeDurable(double maxSeconds) {
     platform::WaitForFileWrites(maxSeconds - spent.count());
 }
 
-void Application::WaitForServices(double maxSeconds) {
-    m_http->WaitForReplies(maxSeconds);
+void Application::WaitForServices() {
+    m_http->WaitForReplies(platform::HttpClient::kUntilEnded);
     m_providers->Notifications().WaitUntilIdle();
-    platform::WaitForFileWrites(maxSeconds);
+    platform::WaitForFileWrites(platform::Store::kForever);
 }
 
 }  // namespace vidovaro::app

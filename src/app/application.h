@@ -81,9 +81,11 @@ public:
     /// While the game is in the background only the frame that tells it so runs, and it waits, at most 2 s,
     /// until what was played before it is durable.
     void RunFrame(float seconds);
-    /// Blocks until the requests in flight have ended, or `maxSeconds` have passed, the providers have made
-    /// their calls and the files given to be written are. Between frames this makes a run repeatable.
-    void WaitForServices(double maxSeconds);
+    /// Blocks until the requests in flight have ended, answered or failed by their own time-outs (a held one
+    /// once the store has saved what it waits for, or has failed to), the providers have made their calls and
+    /// the files given to be written are. Between frames this makes a run repeatable on any machine: it waits
+    /// for what the game waits for, however long the threads take, and for nothing else.
+    void WaitForServices();
     bool IsPaused() const { return m_paused; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -110,7 +111,14 @@ public:
 
     void WaitForReplies(double maxSeconds) override {
         for (const Exchange& exchange : m_inFlight) {
-            exchange.reply.wait_until(exchange.sentAt + std::chrono::duration<double>(maxSeconds));
+            // An infinite duration overflows the clock it is added to; the transfer's time-out ends it.
+            if (std::isinf(maxSeconds)) {
+                exchange.reply.wait();
+            } else {
+                exchange.reply.wait_until(exchange.sentAt +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(maxSeconds)));
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,11 @@ public:
     virtual void Send(HttpRequest request, Callback callback) = 0;
     /// Runs the callbacks of the requests that have ended, in the order they were sent.
     virtual void Poll() = 0;
-    /// Blocks until every request has ended or is `maxSeconds` old. Runs no callback.
+    /// Blocks until every request has ended or is `maxSeconds` old. Runs no callback. With kUntilEnded it
+    /// waits until each has ended, answered or failed by its own time-out.
     virtual void WaitForReplies(double maxSeconds) = 0;
+
+    static constexpr double kUntilEnded = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace vidovaro::platform

@@ -31,8 +31,12 @@ using testing::Not;
 
 constexpr float kFrame = 1.0f / 60;
 /// What the frame that goes to the background may take besides its wait for the disk, on a loaded machine
-/// and under the sanitizers; a second wait for the disk would take as long as the first.
-constexpr double kFrameMargin = 0.5;
+/// and under the sanitizers: anything short of a second wait for the disk, which would take as long as the
+/// first.
+constexpr double kFrameMargin = platform::Store::kBackgroundWaitSeconds;
+/// After the failures of the test, the store's next attempt of its own is half a minute away: a save that
+/// comes well before that was tried at once, however slow the machine.
+constexpr auto kWellBeforeThePause = std::chrono::seconds(10);
 
 class ApplicationTest : public testing::Test {
 protected:
@@ -106,7 +110,7 @@ TEST_F(ApplicationTest, ReturningToTheForegroundTriesAFailedSaveAtOnce) {
         EXPECT_LT(store.LastSaved(), store.LastWrite());
     }
     Return();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + kWellBeforeThePause;
     while (store.LastSaved() < store.LastWrite() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(store.LastSaved(), store.LastWrite()) << "saved without waiting for the pause to end";

@@ -57,11 +57,16 @@ bool IsPageOpen(std::string_view page) {
     return std::ranges::count(playtest::EnabledPages(), page) > 0;
 }
 
-/// A new player's game, painted in every frame as in a window, though into nothing.
+/// A new player's game, painted in every frame as in a window, though into nothing. After each paint the
+/// rasterising threads finish what they have, so that the game reaches each moment in the same frame however
+/// fast they run: the page's button is tapped at the same instant of the game in every run.
 class PreparedPage : public testing::TestWithParam<PageAndButton> {
 protected:
     PreparedPage() {
-        m_game.ObserveFrames([](const auto& /*cost*/) { Engine::Current().Paint(); });
+        m_game.ObserveFrames([](const auto& /*cost*/) {
+            Engine::Current().Paint();
+            ScenePainter::Current()->WaitForThreads();
+        });
     }
 
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {

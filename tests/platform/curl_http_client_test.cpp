@@ -41,7 +41,7 @@ protected:
     HttpResponse Fetch(HttpRequest request) {
         std::optional<HttpResponse> result;
         client->Send(std::move(request), [&](const HttpResponse& response) { result = response; });
-        client->WaitForReplies(60);
+        client->WaitForReplies(HttpClient::kUntilEnded);
         EXPECT_FALSE(result) << "only Poll runs callbacks";
         client->Poll();
         return result.value();

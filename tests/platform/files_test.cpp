@@ -9,6 +9,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/resources.h"
+#include "platform/store.h"
 #include "platform/system_device.h"
 #include "support/log_capture.h"
 #include "support/stalled_disk.h"
@@ -48,7 +49,7 @@ TEST(Files, AreWrittenLaterOnAThreadOfTheirOwnAndReadBackAtOnce) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(onDisk), {}), "old");
 
         disk.LetGo();
-        EXPECT_TRUE(WaitForFileWrites(60));
+        EXPECT_TRUE(WaitForFileWrites(Store::kForever));
         EXPECT_EQ(disk.WritesByTheCaller(), 0);
         EXPECT_LE(disk.OtherWrites(), 2) << "each path is written once with its latest bytes";
     }
@@ -70,7 +71,7 @@ TEST(Files, ATemporaryFolderGoesOnlyOnceWhatWasGivenToBeWrittenInItIs) {
         path = folder.Path();
         WriteFileLater(folder / "kept", "late");
     }
-    EXPECT_TRUE(WaitForFileWrites(5));
+    EXPECT_TRUE(WaitForFileWrites(Store::kForever));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

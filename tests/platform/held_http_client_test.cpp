@@ -69,10 +69,10 @@ TEST_F(HeldHttpClientTest, WaitingForRepliesWaitsForTheDiskFirst) {
     Send("/submit");
     store.Set("cash", 6);
     Send("/later");
-    client.WaitForReplies(10);
+    client.WaitForReplies(HttpClient::kUntilEnded);
     EXPECT_THAT(Sent(), ElementsAre("/submit")) << "the second waits for a commit that has not been made";
     store.Commit();
-    client.WaitForReplies(10);
+    client.WaitForReplies(HttpClient::kUntilEnded);
     EXPECT_THAT(Sent(), ElementsAre("/submit", "/later"));
 }
 

@@ -325,12 +325,14 @@ TEST_F(SqliteStoreTest, AFailingSaveIsTriedAgainAfterAGrowingPauseAndAtOnceWhenT
             const FullDisk full;
             store.Set("frame", 0);
             store.Commit();
+            // The attempt half a second after the first may fall in these frames, and no other: the one after
+            // comes a second after that one has failed. Counted from before the first, however late the
+            // frames start.
+            const auto end = std::chrono::steady_clock::now() + milliseconds(1200);
             EXPECT_FALSE(store.Flush());
             const int writesInAnAttempt = writes;
             ASSERT_GT(writesInAnAttempt, 0);
 
-            // The attempt half a second after the first may fall in these frames, and no other.
-            const auto end = std::chrono::steady_clock::now() + milliseconds(1200);
             int frame = 1;
             for (; std::chrono::steady_clock::now() < end; ++frame) {
                 store.Set("frame", frame);
@@ -338,13 +340,15 @@ TEST_F(SqliteStoreTest, AFailingSaveIsTriedAgainAfterAGrowingPauseAndAtOnceWhenT
                 std::this_thread::sleep_for(milliseconds(16));
             }
             EXPECT_LE(writes, 2 * writesInAnAttempt) << "in " << frame << " frames";
-            EXPECT_FALSE(store.Flush());
+            // Each of these tries at once, and doubles the pause.
+            for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(store.Flush());
             EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save")));
         }
-        // The next attempt is two seconds away.
+        // The next attempt is at least sixteen seconds away: a save well before that was tried at once,
+        // however slow the machine.
         store.Set("frame", -1);
         store.Commit();
-        EXPECT_TRUE(store.Flush(1.0));
+        EXPECT_TRUE(store.Flush(8.0));
         {
             const FullDisk full;
             store.Set("frame", -2);

@@ -15,7 +15,7 @@ HttpResponse Fetch(HttpRequest request) {
     const auto client = platform::MakeCurlHttpClient();
     HttpResponse result;
     client->Send(std::move(request), [&](const HttpResponse& response) { result = response; });
-    client->WaitForReplies(60);
+    client->WaitForReplies(platform::HttpClient::kUntilEnded);
     client->Poll();
     return result;
 }

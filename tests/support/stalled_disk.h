@@ -30,6 +30,7 @@ public:
         return [disk = m_disk, caller = std::this_thread::get_id(), counts = m_counts] {
             if (std::this_thread::get_id() == caller) return void(++counts->byTheCaller);
             ++counts->stalled;
+            counts->stalled.notify_all();
             disk.wait();
         };
     }
@@ -38,6 +39,8 @@ public:
     int WritesByTheCaller() const { return m_counts->byTheCaller; }
     /// Writes of other threads that have met the disk, stalled or not.
     int OtherWrites() const { return m_counts->stalled; }
+    /// Blocks until a write of another thread has met the disk.
+    void WaitForOtherWrite() const { m_counts->stalled.wait(0); }
 
 private:
     struct Counts {

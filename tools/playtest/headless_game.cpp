@@ -7,12 +7,6 @@
 #include "engine/core/screen.h"
 
 namespace vidovaro::playtest {
-namespace {
-
-/// A host that takes longer is hanging, and the game goes on without its reply.
-constexpr double kPatienceSeconds = 3;
-
-}  // namespace
 
 std::int64_t FreshPagesOfThisThread() {
     rusage usage{};
@@ -41,7 +35,7 @@ void HeadlessGame::Step() {
     m_application.RunFrame(1.0f / kFramesPerSecond);
     const FrameCost cost{std::chrono::steady_clock::now() - start, FreshPagesOfThisThread() - pagesBefore};
     if (m_observer) m_observer(cost);
-    m_application.WaitForServices(kPatienceSeconds);
+    m_application.WaitForServices();
 }
 
 void HeadlessGame::Wait(double seconds) {

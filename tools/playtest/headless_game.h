@@ -67,7 +67,8 @@ public:
     /// What the device was asked to vibrate since the last call, oldest first.
     std::vector<platform::Vibration> TakeVibrations() { return m_vibrator.Take(); }
 
-    /// Runs one frame, and then lets the requests in flight finish.
+    /// Runs one frame, and then lets the requests in flight finish: each is answered, or fails by its own
+    /// time-out, before the next frame, however slow the machine.
     void Step();
     /// `observer` is called in every frame, where a game in a window would draw.
     void ObserveFrames(FrameObserver observer) { m_observer = std::move(observer); }

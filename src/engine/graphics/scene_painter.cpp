@@ -124,6 +124,11 @@ bool ScenePainter::IsPreparing() const {
            resources.sprites.IsRasterising();
 }
 
+void ScenePainter::WaitForThreads() const {
+    m_resources->glyphs.WaitForPrepared();
+    m_resources->sprites.WaitForThreads();
+}
+
 bool ScenePainter::WasLastPaintSharp() const {
     return m_resources->sprites.WasLastPaintSharp();
 }

@@ -43,6 +43,10 @@ public:
     void Prepare(Node& node);
     /// Nodes waiting for their walk, or glyphs and sprites on their way.
     bool IsPreparing() const;
+    /// Blocks until the glyphs and sprites on the other threads are rasterised, as if those threads were
+    /// quick: the next paints take them as they take any that are ready. A paint's own work, its uploads and
+    /// walks, still takes the paints that it takes.
+    void WaitForThreads() const;
     /// True when the last paint showed every picture in its sharp copy, and nothing in a draft.
     bool WasLastPaintSharp() const;
     /// Glyphs that paints have had to rasterise on the spot, since the start: a prepared page makes none.

@@ -63,6 +63,10 @@ bool SpriteCache::IsRasterising() const {
            std::ranges::any_of(m_textures, [](const auto& entry) { return !entry.second.bands.IsUp(); });
 }
 
+void SpriteCache::WaitForThreads() const {
+    for (const Job& job : m_jobs) job.result.wait();
+}
+
 void SpriteCache::BeginPaint(bool still, std::size_t uploaded) {
     ++m_paint;
     m_softInPaint = 0;

@@ -54,6 +54,9 @@ public:
 
     /// Copies being rasterised, waiting for a thread or going up, or textures going up.
     bool IsRasterising() const;
+    /// Blocks until the copies on the threads are rasterised; they go up from the next paint on, and those
+    /// still waiting for a thread start then.
+    void WaitForThreads() const;
     /// True when every picture of the last paint showed in its sharp copy: none waited for its first copy
     /// or showed its draft, and none at rest waited for a copy of its size.
     bool WasLastPaintSharp() const { return m_softInLastPaint == 0; }

@@ -21,6 +21,10 @@ constexpr float kLargestSpread = 48;
 /// Prepared glyphs that one paint uploads at most, in pixels.
 constexpr std::size_t kPreparedPixelsPerPaint = 128 * 128 * 4;
 
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
 bool IsInterior(const Bitmap& glyph, int x, int y) {
     return x > 0 && y > 0 && x < glyph.width - 1 && y < glyph.height - 1 && glyph.At(x - 1, y).a == 255 &&
            glyph.At(x + 1, y).a == 255 && glyph.At(x, y - 1).a == 255 && glyph.At(x, y + 1).a == 255;
@@ -108,6 +112,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, fl
         entry->second = added.value_or(Entry{});
         // Shown as nothing in this paint, and made again when it is wanted in a later one.
         if (!added) m_unplaced.push_back(key);
+        if (IsDigit(glyph.character)) PrepareNumber(glyph, pixelsPerEm, spread);
     }
     MarkDrawn(entry->second.texture);
     return entry->second;
@@ -119,6 +124,15 @@ void GlyphAtlas::Prepare(const Glyph& glyph, int pixelsPerEm, float spread) {
     m_prepared.emplace(key, m_workers.Run([glyph, pixelsPerEm, rounded = RoundSpread(spread)] {
         return Rasterise(glyph, pixelsPerEm, rounded);
     }));
+}
+
+void GlyphAtlas::PrepareNumber(const Glyph& digit, int pixelsPerEm, float spread) {
+    for (const char32_t character : kNumberCharacters)
+        Prepare({.face = digit.face, .character = character}, pixelsPerEm, spread);
+}
+
+void GlyphAtlas::WaitForPrepared() const {
+    for (const auto& [key, picture] : m_prepared) picture.wait();
 }
 
 /// A glyph that was made on the spot meanwhile keeps its place.

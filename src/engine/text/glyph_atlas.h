@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace vidovaro {
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelsPerEm = 300;
+    /// What a number is written with besides the digits: a thousands separator, a decimal point, and the
+    /// colon of a clock.
+    static constexpr std::u32string_view kNumberCharacters = U"0123456789,.:";
 
     /// A glyph grown by a spread, premultiplied white, as it goes into a texture.
     struct Picture {
@@ -57,11 +61,17 @@ public:
     /// take is made on the spot if it is drawn. A glyph wanted on the spot that no page can take shows as
     /// nothing in that paint.
     std::size_t BeginPaint(std::size_t allowance = 0);
+    /// A digit that it makes on the spot brings along the rest of kNumberCharacters at its size and spread,
+    /// prepared: a clock, a counter or a balance that shows one digit soon shows the others.
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
     /// Has the glyph rasterised on another thread, unless the atlas holds it or it is on its way.
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread);
+    /// Prepares every one of kNumberCharacters in the face of `digit`.
+    void PrepareNumber(const Glyph& digit, int pixelsPerEm, float spread);
     /// Glyphs being rasterised, or ready and not yet uploaded.
     bool IsPreparing() const { return !m_prepared.empty(); }
+    /// Blocks until every glyph being rasterised is ready; they go up in the next paints.
+    void WaitForPrepared() const;
     /// How many glyphs Get has rasterised on the spot, prepared or not.
     int MadeOnTheSpot() const { return m_madeOnTheSpot; }
 

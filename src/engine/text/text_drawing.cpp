@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/graphics/painter.h"
@@ -14,9 +13,6 @@ namespace {
 
 /// How far an animation may enlarge glyphs before ones of twice the size are used.
 constexpr float kLargestEnlargement = 1.4f;
-
-/// What a number is written with: a thousands separator and a decimal point besides the digits.
-constexpr std::u32string_view kNumberCharacters = U"0123456789,.";
 
 /// Where a glyph with its accents and outline may reach, in ems from the pen.
 const Rect kGlyphReach{{-1, -1}, {2, 2}};
@@ -115,9 +111,8 @@ private:
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread) const {
         GlyphAtlas& atlas = m_painter.Glyphs();
         atlas.Prepare(glyph, pixelsPerEm, spread);
-        if (glyph.character < U'0' || glyph.character > U'9') return;
-        for (const char32_t character : kNumberCharacters)
-            atlas.Prepare({.face = glyph.face, .character = character}, pixelsPerEm, spread);
+        if (glyph.character >= U'0' && glyph.character <= U'9')
+            atlas.PrepareNumber(glyph, pixelsPerEm, spread);
     }
 
     Painter& m_painter;

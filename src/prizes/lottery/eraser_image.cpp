@@ -38,6 +38,10 @@ bool EraserImage::IsNextCoverReady() const {
     return IsReady(m_nextCover);
 }
 
+void EraserImage::WaitForNextCover() const {
+    if (m_nextCover.valid()) m_nextCover.wait();
+}
+
 void EraserImage::ComposeNextCover(std::vector<Color32> buffer) {
     m_nextCover = CoverWorkers().Run([art = m_remTexture, buffer = std::move(buffer)]() mutable {
         return Covering::Of(*art, std::move(buffer));

@@ -39,6 +39,8 @@ public:
     TextureDrawingAux& GetDrawTex();
     /// The cover that the next RestoreCanvas takes has been composed.
     bool IsNextCoverReady() const;
+    /// Blocks until the next cover is composed, if one is on its way.
+    void WaitForNextCover() const;
     void ClearCanvas() { GetDrawTex().Clear(eraseColor); }
 
     void EnableErase() { m_eraseEnabled = true; }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <climits>
 #include <latch>
 #include <map>
@@ -78,9 +77,9 @@ TEST(GlyphAtlas, MakesItsNextPageAheadWithinTheAllowanceAndAPreparedGlyphWaitsFo
     EXPECT_EQ(renderer.live.size(), 2);
 
     // A prepared one that finds no room waits for the next page ahead, and goes there a paint later.
-    // Without a spread it is made in a moment, and still takes more room than either page has left.
+    // Without a spread it still takes more room than either page has left.
     atlas.Prepare(Fonts::Find(Font::Plain, U'W'), GlyphAtlas::kLargestPixelsPerEm, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    atlas.WaitForPrepared();
     atlas.BeginPaint(GlyphAtlas::kPageBytes);
     EXPECT_EQ(renderer.live.size(), 3);
     EXPECT_TRUE(atlas.IsPreparing());
@@ -242,6 +241,30 @@ TEST(GlyphAtlas, AGlyphWantedBeforeItsPreparedPictureIsReadyIsMadeOnTheSpotAndOn
     // What is held already is not prepared again.
     atlas.Prepare(glyph, 20, 3);
     EXPECT_FALSE(atlas.IsPreparing());
+}
+
+// A clock, a counter or a balance shows its other digits soon after the first: they must not be made on
+// the spot one by one, each in a frame of its own.
+TEST(GlyphAtlas, ADigitMadeOnTheSpotBringsAlongTheRestOfANumberAtItsSizeAndSpread) {
+    RecordingRenderer renderer;
+    GlyphAtlas atlas(renderer);
+    const auto get = [&atlas](char32_t character, int size, float spread) {
+        atlas.Get(Fonts::Find(Font::Rounded, character), size, spread);
+        return atlas.MadeOnTheSpot();
+    };
+    atlas.BeginPaint();
+    EXPECT_EQ(get(U'W', 33, 2.6f), 1);
+    EXPECT_FALSE(atlas.IsPreparing()) << "a letter brings nothing along";
+    EXPECT_EQ(get(U'7', 33, 2.6f), 2);
+    EXPECT_TRUE(atlas.IsPreparing());
+    while (atlas.IsPreparing()) {
+        atlas.WaitForPrepared();
+        atlas.BeginPaint();
+    }
+    for (const char32_t character : GlyphAtlas::kNumberCharacters)
+        EXPECT_EQ(get(character, 33, 2.6f), 2) << static_cast<char>(character);
+    EXPECT_EQ(get(U'7', 34, 2.6f), 3) << "another size";
+    EXPECT_EQ(get(U'7', 33, 0), 4) << "another spread";
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ protected:
         auto& downloader = NewNode().Add<Kind>();
         downloader.StartRoutine(downloader.DownLoad(m_server.Url() + "/file", fileName...));
         EXPECT_TRUE(RunUntil([&] {
-            m_client->WaitForReplies(10);
-            platform::WaitForFileWrites(10);
+            m_client->WaitForReplies(platform::HttpClient::kUntilEnded);
+            platform::WaitForFileWrites(platform::Store::kForever);
             return !downloader.IsWaiting();
         }));
         return downloader;
@@ -91,20 +91,21 @@ TEST_F(DownloaderTest, KeepsItsFileOffTheGamesThreadAndAVideoSucceedsOnlyOnceItI
         const test::FileWriteHook stalled(disk.Hook());
         auto& video = NewNode().Add<ZupDownloadVideo>();
         video.StartRoutine(video.DownLoad(m_server.Url() + "/file", "film"));
+        // Once the reply is in, the routine hands the file over to be written.
         EXPECT_TRUE(RunUntil([&] {
-            m_client->WaitForReplies(10);
-            platform::WaitForFileWrites(0.01);
-            return disk.OtherWrites() > 0;
+            m_client->WaitForReplies(platform::HttpClient::kUntilEnded);
+            return platform::ReadFile(CachePath("film.mp4")).has_value();
         }));
+        disk.WaitForOtherWrite();
         RunFrames(10);
         EXPECT_TRUE(video.IsWaiting());
         disk.LetGo();
         EXPECT_TRUE(RunUntil([&] {
-            platform::WaitForFileWrites(10);
+            platform::WaitForFileWrites(platform::Store::kForever);
             return video.IsSuccess();
         }));
         EXPECT_EQ(Download<ZupDownloadImage>("picture").GetTexture()->Width(), 3);
-        EXPECT_TRUE(platform::WaitForFileWrites(60));
+        EXPECT_TRUE(platform::WaitForFileWrites(platform::Store::kForever));
         EXPECT_EQ(disk.WritesByTheCaller(), 0);
     }
     EXPECT_EQ(platform::ReadFile(CachePath("film.mp4")), m_body);

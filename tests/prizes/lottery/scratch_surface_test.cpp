@@ -1,5 +1,4 @@
 #include <array>
-#include <thread>
 
 #include "engine/core/random.h"
 #include "engine/graphics/canvas_group.h"
@@ -214,8 +213,7 @@ TEST_F(ScratchSurface, EachRestoreShowsTheWholeCoverWhetherItWasComposedAheadOrO
         ASSERT_GT(m_surface->GetErasePercentage(), 0);
 
         if (composedAhead) {
-            for (int wait = 0; wait < 1000 && !m_surface->IsNextCoverReady(); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            m_surface->WaitForNextCover();
             ASSERT_TRUE(m_surface->IsNextCoverReady());
         } else {
             m_surface->RestoreCanvas();  // The next cover has only just been asked for.
@@ -269,8 +267,7 @@ TEST_F(ScratchSurface, ACoverMadeBeforeTheSurfaceFirstShowsIsTheOneMadeThenAndIs
     EXPECT_TRUE(std::ranges::equal(texture->Pixels(), art.Pixels()));
     EXPECT_FLOAT_EQ(ahead->GetErasePercentage(), onTheSpot->GetErasePercentage());
 
-    for (int wait = 0; wait < 1000 && !ahead->IsNextCoverReady(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ahead->WaitForNextCover();
     ASSERT_TRUE(ahead->IsNextCoverReady());
     // A page covers its surfaces again as it opens.
     ahead->RestoreCanvas();

@@ -76,7 +76,7 @@ protected:
 // The cache is replaced off the game's thread, which starts with the rules while the disk is stalled.
 TEST_F(RewardRules, DownloadsTheConfigurationInTheWireFormatAndReplacesTheCache) {
     Base::SaveFile(kCache, std::string(500, 'x'));
-    ASSERT_TRUE(platform::WaitForFileWrites(60));
+    ASSERT_TRUE(platform::WaitForFileWrites(platform::Store::kForever));
     m_http.Serve("/config", FakeHttp::Success(kWrappedEmptyConfig));
     StalledDisk disk;
     {
@@ -84,7 +84,7 @@ TEST_F(RewardRules, DownloadsTheConfigurationInTheWireFormatAndReplacesTheCache)
         StartSdk();
         EXPECT_EQ(Base::LoadFile(kCache), kEmptyConfig);
         disk.LetGo();
-        ASSERT_TRUE(platform::WaitForFileWrites(60));
+        ASSERT_TRUE(platform::WaitForFileWrites(platform::Store::kForever));
     }
     EXPECT_EQ(disk.WritesByTheCaller(), 0);
     EXPECT_EQ(disk.OtherWrites(), 1);
