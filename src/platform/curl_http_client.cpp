@@ -115,9 +115,7 @@ public:
             if (std::isinf(maxSeconds)) {
                 exchange.reply.wait();
             } else {
-                exchange.reply.wait_until(exchange.sentAt +
-                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(maxSeconds)));
+                exchange.reply.wait_until(exchange.sentAt + std::chrono::duration<double>(maxSeconds));
             }
         }
     }
