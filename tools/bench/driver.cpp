@@ -22,6 +22,8 @@ constexpr double kPatienceSeconds = 60;
 constexpr double kReactionSeconds = 0.5;
 constexpr double kHoldSeconds = 0.7;
 constexpr int kChipSupply = 50;
+/// A window point on no button: the corner above the pages' headers.
+constexpr Vec2 kNowhere{1, 1};
 constexpr std::string_view kSpinButton = "UISlotMachine/SpinButton";
 
 /// In order of preference.
@@ -86,7 +88,13 @@ void Driver::Launch() {
 }
 
 void Driver::Press(std::string_view button) {
-    WaitUntil([button] { return ReachableButton(button); }, button);
+    // The tutorial's text bar lets nothing be pressed, and gives way to a tap anywhere once it has been read.
+    const auto tapAwayTheTutorial = [this, button] {
+        if (ReachableButton(button)) return true;
+        if (playtest::TutorialHold()) m_game.Tap(kNowhere);
+        return false;
+    };
+    WaitUntil(tapAwayTheTutorial, button);
     m_game.Wait(kReactionSeconds);
     const Node* node = ReachableButton(button);
     Require(node, button);
