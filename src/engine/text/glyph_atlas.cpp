@@ -21,10 +21,6 @@ constexpr float kLargestSpread = 48;
 /// Prepared glyphs that one paint uploads at most, in pixels.
 constexpr std::size_t kPreparedPixelsPerPaint = 128 * 128 * 4;
 
-bool IsDigit(char32_t character) {
-    return character >= U'0' && character <= U'9';
-}
-
 bool IsInterior(const Bitmap& glyph, int x, int y) {
     return x > 0 && y > 0 && x < glyph.width - 1 && y < glyph.height - 1 && glyph.At(x - 1, y).a == 255 &&
            glyph.At(x + 1, y).a == 255 && glyph.At(x, y - 1).a == 255 && glyph.At(x, y + 1).a == 255;
@@ -112,7 +108,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Glyph& glyph, int pixelsPerEm, fl
         entry->second = added.value_or(Entry{});
         // Shown as nothing in this paint, and made again when it is wanted in a later one.
         if (!added) m_unplaced.push_back(key);
-        if (IsDigit(glyph.character)) PrepareNumber(glyph, pixelsPerEm, spread);
+        PrepareNumber(glyph, pixelsPerEm, spread);
     }
     MarkDrawn(entry->second.texture);
     return entry->second;
@@ -127,6 +123,7 @@ void GlyphAtlas::Prepare(const Glyph& glyph, int pixelsPerEm, float spread) {
 }
 
 void GlyphAtlas::PrepareNumber(const Glyph& digit, int pixelsPerEm, float spread) {
+    if (digit.character < U'0' || digit.character > U'9') return;
     for (const char32_t character : kNumberCharacters)
         Prepare({.face = digit.face, .character = character}, pixelsPerEm, spread);
 }

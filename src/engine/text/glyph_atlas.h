@@ -66,7 +66,7 @@ public:
     const Entry& Get(const Glyph& glyph, int pixelsPerEm, float spread);
     /// Has the glyph rasterised on another thread, unless the atlas holds it or it is on its way.
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread);
-    /// Prepares every one of kNumberCharacters in the face of `digit`.
+    /// When `digit` is a digit, prepares every one of kNumberCharacters in its face; else nothing.
     void PrepareNumber(const Glyph& digit, int pixelsPerEm, float spread);
     /// Glyphs being rasterised, or ready and not yet uploaded.
     bool IsPreparing() const { return !m_prepared.empty(); }

@@ -111,8 +111,7 @@ private:
     void Prepare(const Glyph& glyph, int pixelsPerEm, float spread) const {
         GlyphAtlas& atlas = m_painter.Glyphs();
         atlas.Prepare(glyph, pixelsPerEm, spread);
-        if (glyph.character >= U'0' && glyph.character <= U'9')
-            atlas.PrepareNumber(glyph, pixelsPerEm, spread);
+        atlas.PrepareNumber(glyph, pixelsPerEm, spread);
     }
 
     Painter& m_painter;
